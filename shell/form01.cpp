@@ -1,0 +1,54 @@
+// Form01: the Q/K edition menu. Laid out apart from the other two menus: its
+// back button comes last in tab order, so "Zarkolog" takes the first focus.
+
+#include "shell/windows.h"
+
+namespace zrkn::windows {
+namespace {
+
+constexpr FontDef kLargeButtonFont{.face = "Adobe Caslon Pro", .points = 11.25, .weight = 400};
+
+constexpr ControlDef kControls[] = {
+    {.kind = ControlKind::CommandButton,
+     .name = "Command3",
+     .left = 0,
+     .top = 0,
+     .width = 255,
+     .height = 255,
+     .caption = "<",
+     .tabIndex = 2,
+     .click = ClickBinding{.target = "Form00"}},
+    {.kind = ControlKind::CommandButton,
+     .name = "Command2",
+     .left = 2160,
+     .top = 240,
+     .width = 1575,
+     .height = 375,
+     .caption = "Normal Box",
+     .font = kLargeButtonFont,
+     .tabIndex = 1,
+     .click = ClickBinding{.target = "Form04"}},
+    {.kind = ControlKind::CommandButton,
+     .name = "Command1",
+     .left = 360,
+     .top = 240,
+     .width = 1575,
+     .height = 375,
+     .caption = "Zarkolog",
+     .font = kLargeButtonFont,
+     .tabIndex = 0,
+     .click = ClickBinding{.target = "Form05"}},
+};
+
+} // namespace
+
+const WindowDef form01{
+    .name = "Form01",
+    .caption = "ZRKN Q/K Main",
+    .clientWidth = 3870,
+    .clientHeight = 750,
+    .backColor = 0x00000000,
+    .controls = kControls,
+};
+
+} // namespace zrkn::windows
