@@ -1,5 +1,6 @@
 #include "assets/pictures/canvas.h"
 #include "assets/pictures/pictures.h"
+#include "assets/pictures/shapes.h"
 
 #include <QPolygon>
 
@@ -40,20 +41,6 @@ constexpr Rgb kPanelBlue{106, 142, 201};
 constexpr Rgb kPanelBody{128, 167, 242};
 constexpr Rgb kTextEdge{162, 189, 178};
 constexpr Rgb kMargin{168, 168, 168};
-
-void ellipse(Canvas& c, int cx, int cy, int rx, int ry, Rgb colour) {
-    QPainter& p = c.painter();
-    p.setPen(Qt::NoPen);
-    p.setBrush(colour.colour());
-    p.drawEllipse(QPoint(cx, cy), rx, ry);
-}
-
-void polygon(Canvas& c, const QPolygon& points, Rgb colour) {
-    QPainter& p = c.painter();
-    p.setPen(Qt::NoPen);
-    p.setBrush(colour.colour());
-    p.drawPolygon(points);
-}
 
 // A filled rectangle whose four corner pixels are cut.
 void roundedBox(Canvas& c, int x0, int x1, int y0, int y1, Rgb colour) {

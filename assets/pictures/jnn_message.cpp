@@ -1,5 +1,6 @@
 #include "assets/pictures/canvas.h"
 #include "assets/pictures/pictures.h"
+#include "assets/pictures/shapes.h"
 
 #include <QPolygon>
 
@@ -48,20 +49,6 @@ constexpr Rgb kBlack{0, 0, 0};
 constexpr Rgb kRightBandEdge{210, 216, 221};
 constexpr Rgb kRightBandMiddle{168, 183, 191};
 constexpr Rgb kRightBandOuter{135, 152, 160};
-
-void ellipse(Canvas& c, int cx, int cy, int rx, int ry, Rgb colour) {
-    QPainter& p = c.painter();
-    p.setPen(Qt::NoPen);
-    p.setBrush(colour.colour());
-    p.drawEllipse(QPoint(cx, cy), rx, ry);
-}
-
-void polygon(Canvas& c, const QPolygon& points, Rgb colour) {
-    QPainter& p = c.painter();
-    p.setPen(Qt::NoPen);
-    p.setBrush(colour.colour());
-    p.drawPolygon(points);
-}
 
 void drawSkyAndGround(Canvas& c) {
     c.shadeRows(0, 255, 0, 52, kSkyTop, kSkyLow);
