@@ -222,8 +222,13 @@ void companion(Canvas& c, int x, int feetY) {
     fillEllipse(p, x - 2, feetY - 7, 6, 5, belly);
     // Head, looking ahead to the walker, with two long ears.
     fillEllipse(p, x - 1, feetY - 18, 10, 9, fur);
-    fillPolygon(p, {{x + 1, feetY - 16}, {x - 1, feetY - 25}, {x + 3, feetY - 17}}, furShade);
-    fillPolygon(p, {{x + 5, feetY - 17}, {x + 7, feetY - 26}, {x + 8, feetY - 16}}, fur);
+    fillPolygon(p, {{x, feetY - 15}, {x - 1, feetY - 24}, {x + 3, feetY - 21}, {x + 4, feetY - 16}},
+                furShade);
+    fillPolygon(
+        p, {{x + 5, feetY - 16}, {x + 7, feetY - 25}, {x + 9, feetY - 21}, {x + 9, feetY - 15}},
+        fur);
+    c.pixel(x + 7, feetY - 22, belly);
+    c.pixel(x + 7, feetY - 21, belly);
     c.pixel(x + 6, feetY - 14, {20, 20, 40});
     c.pixel(x + 8, feetY - 12, {60, 60, 100});
     c.fill(x - 4, x - 2, feetY, feetY, furShade);
