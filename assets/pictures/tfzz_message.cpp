@@ -3,6 +3,7 @@
 
 #include "assets/pictures/canvas.h"
 #include "assets/pictures/pictures.h"
+#include "assets/pictures/shapes.h"
 #include "assets/pictures/tall_lettering.h"
 
 #include <QPainterPath>
@@ -35,18 +36,6 @@ constexpr Area kMessageFrame[] = {
     {247, 248, 184, 188, {205, 96, 28}},   // marker
 };
 
-void fillPolygon(QPainter& p, std::initializer_list<QPoint> points, Rgb colour) {
-    p.setPen(Qt::NoPen);
-    p.setBrush(colour.colour());
-    p.drawPolygon(QPolygon(QList<QPoint>(points)));
-}
-
-void fillEllipse(QPainter& p, int x, int y, int w, int h, Rgb colour) {
-    p.setPen(Qt::NoPen);
-    p.setBrush(colour.colour());
-    p.drawEllipse(x, y, w, h);
-}
-
 void sky(Canvas& c) {
     c.shadeRows(0, 255, 0, 40, {10, 12, 34}, {34, 40, 84});
     c.shadeRows(0, 255, 41, 78, {35, 42, 87}, {84, 92, 148});
@@ -72,84 +61,82 @@ void sky(Canvas& c) {
 }
 
 void hills(Canvas& c) {
-    QPainter& p = c.painter();
-    fillPolygon(p,
-                {{0, 70},
-                 {30, 62},
-                 {62, 66},
-                 {96, 57},
-                 {130, 64},
-                 {168, 58},
-                 {204, 66},
-                 {232, 60},
-                 {255, 65},
-                 {255, 90},
-                 {0, 90}},
-                {44, 50, 96});
-    fillPolygon(p,
-                {{0, 80},
-                 {44, 73},
-                 {90, 78},
-                 {140, 71},
-                 {186, 77},
-                 {230, 72},
-                 {255, 76},
-                 {255, 92},
-                 {0, 92}},
-                {34, 42, 80});
+    polygon(c,
+            {{0, 70},
+             {30, 62},
+             {62, 66},
+             {96, 57},
+             {130, 64},
+             {168, 58},
+             {204, 66},
+             {232, 60},
+             {255, 65},
+             {255, 90},
+             {0, 90}},
+            {44, 50, 96});
+    polygon(c,
+            {{0, 80},
+             {44, 73},
+             {90, 78},
+             {140, 71},
+             {186, 77},
+             {230, 72},
+             {255, 76},
+             {255, 92},
+             {0, 92}},
+            {34, 42, 80});
 }
 
 void tree(Canvas& c, int x, int groundY, int size) {
-    QPainter& p = c.painter();
+    const int top = groundY - size;
     const Rgb trunk{30, 30, 52};
-    c.fill(x - size / 8, x + size / 8, groundY - size, groundY, trunk);
+    c.fill(x - size / 8, x + size / 8, top, groundY, trunk);
     const Rgb dark{22, 40, 66};
     const Rgb mid{32, 56, 88};
     const Rgb light{48, 76, 112};
-    fillEllipse(p, x - size / 2, groundY - size - size / 2, size, size * 3 / 4, dark);
-    fillEllipse(p, x - size * 3 / 4, groundY - size - size / 6, size * 3 / 4, size / 2, dark);
-    fillEllipse(p, x, groundY - size - size / 6, size * 3 / 4, size / 2, dark);
-    fillEllipse(p, x - size / 3, groundY - size - size / 3, size / 2, size / 3, mid);
-    fillEllipse(p, x - size / 4, groundY - size - size / 2 + 2, size / 3, size / 5, light);
+    ellipse(c, x, top - size / 8, size / 2, size * 3 / 8, dark);
+    ellipse(c, x - size * 3 / 8, top + size / 12, size * 3 / 8, size / 4, dark);
+    ellipse(c, x + size * 3 / 8, top + size / 12, size * 3 / 8, size / 4, dark);
+    ellipse(c, x - size / 12, top - size / 6, size / 4, size / 6, mid);
+    ellipse(c, x - size / 12, top - size / 2 + 2 + size / 10, size / 6, size / 10, light);
 }
 
 void ground(Canvas& c) {
     c.shadeRows(0, 255, 90, 191, {36, 62, 84}, {30, 54, 76});
-    QPainter& p = c.painter();
     // The sandy path from the back right to the front left.
-    fillPolygon(p,
-                {{150, 92},
-                 {176, 92},
-                 {160, 110},
-                 {136, 126},
-                 {110, 140},
-                 {60, 160},
-                 {0, 176},
-                 {0, 150},
-                 {50, 136},
-                 {96, 122},
-                 {126, 108}},
-                {104, 108, 138});
-    fillPolygon(p,
-                {{158, 95},
-                 {168, 95},
-                 {150, 110},
-                 {124, 124},
-                 {90, 136},
-                 {40, 150},
-                 {20, 152},
-                 {70, 136},
-                 {110, 122},
-                 {138, 110}},
-                {120, 124, 154});
+    polygon(c,
+            {{150, 92},
+             {176, 92},
+             {160, 110},
+             {136, 126},
+             {110, 140},
+             {60, 160},
+             {0, 176},
+             {0, 150},
+             {50, 136},
+             {96, 122},
+             {126, 108}},
+            {104, 108, 138});
+    polygon(c,
+            {{158, 95},
+             {168, 95},
+             {150, 110},
+             {124, 124},
+             {90, 136},
+             {40, 150},
+             {20, 152},
+             {70, 136},
+             {110, 122},
+             {138, 110}},
+            {120, 124, 154});
     // Sand patches off the path.
-    fillEllipse(p, 196, 112, 44, 12, {98, 104, 134});
-    fillEllipse(p, 202, 114, 30, 7, {114, 118, 150});
-    fillEllipse(p, 14, 100, 30, 9, {98, 104, 134});
+    ellipse(c, 218, 118, 22, 6, {98, 104, 134});
+    ellipse(c, 217, 117, 15, 3, {114, 118, 150});
+    ellipse(c, 29, 104, 15, 4, {98, 104, 134});
     // Grass patches, a shade darker, with tufts.
-    fillEllipse(p, 60, 100, 50, 12, {28, 52, 72});
-    fillEllipse(p, 168, 126, 70, 16, {28, 52, 72});
-    fillEllipse(p, 222, 98, 30, 8, {28, 52, 72});
+    ellipse(c, 85, 106, 25, 6, {28, 52, 72});
+    ellipse(c, 203, 134, 35, 8, {28, 52, 72});
+    ellipse(c, 237, 102, 15, 4, {28, 52, 72});
     const QPoint tufts[] = {{70, 104},  {88, 102},  {100, 106}, {180, 130}, {198, 134}, {216, 129},
                             {228, 137}, {236, 101}, {30, 120},  {244, 118}, {8, 140},   {150, 140}};
     for (QPoint t : tufts) {
@@ -178,29 +165,27 @@ void fence(Canvas& c) {
 }
 
 void walker(Canvas& c, int x, int feetY) {
-    QPainter& p = c.painter();
-    fillEllipse(p, x - 8, feetY - 2, 18, 5, {20, 36, 54}); // shadow
+    ellipse(c, x + 1, feetY, 9, 2, {20, 36, 54}); // shadow
     const Rgb trousers{36, 38, 72};
     const Rgb jacket{56, 84, 156};
     const Rgb jacketShade{40, 62, 122};
     const Rgb skin{178, 168, 200};
     const Rgb hair{26, 24, 44};
     // Legs mid-stride, the front one forward.
-    fillPolygon(p, {{x - 1, feetY - 12}, {x + 2, feetY - 12}, {x + 6, feetY}, {x + 3, feetY}},
-                trousers);
-    fillPolygon(p, {{x - 2, feetY - 12}, {x + 1, feetY - 12}, {x - 3, feetY}, {x - 6, feetY}},
-                {28, 30, 60});
+    polygon(c, {{x - 1, feetY - 12}, {x + 2, feetY - 12}, {x + 6, feetY}, {x + 3, feetY}},
+            trousers);
+    polygon(c, {{x - 2, feetY - 12}, {x + 1, feetY - 12}, {x - 3, feetY}, {x - 6, feetY}},
+            {28, 30, 60});
     c.fill(x + 3, x + 7, feetY, feetY, {20, 20, 36});
     c.fill(x - 7, x - 3, feetY, feetY, {20, 20, 36});
     // Body, the near arm swinging back.
     c.fill(x - 3, x + 3, feetY - 22, feetY - 12, jacket);
     c.columnDown(x - 3, feetY - 22, feetY - 12, jacketShade);
-    fillPolygon(
-        p, {{x - 1, feetY - 21}, {x + 1, feetY - 21}, {x - 4, feetY - 13}, {x - 6, feetY - 14}},
-        jacketShade);
+    polygon(c, {{x - 1, feetY - 21}, {x + 1, feetY - 21}, {x - 4, feetY - 13}, {x - 6, feetY - 14}},
+            jacketShade);
     c.fill(x - 6, x - 5, feetY - 14, feetY - 13, skin);
     // Head with a cap.
-    fillEllipse(p, x - 3, feetY - 29, 7, 7, skin);
+    ellipse(c, x, feetY - 26, 3, 3, skin);
     c.fill(x - 3, x + 3, feetY - 30, feetY - 28, {150, 40, 52});
     c.fill(x + 3, x + 5, feetY - 28, feetY - 28, {150, 40, 52});
     c.pixel(x - 3, feetY - 27, hair);
@@ -209,24 +194,21 @@ void walker(Canvas& c, int x, int feetY) {
 }
 
 void companion(Canvas& c, int x, int feetY) {
-    QPainter& p = c.painter();
-    fillEllipse(p, x - 7, feetY - 2, 15, 4, {20, 36, 54}); // shadow
+    ellipse(c, x, feetY, 7, 2, {20, 36, 54}); // shadow
     const Rgb fur{118, 150, 214};
     const Rgb furShade{84, 110, 176};
     const Rgb belly{190, 204, 236};
     // A tail curling up behind it.
-    fillPolygon(p,
-                {{x - 6, feetY - 5}, {x - 11, feetY - 12}, {x - 9, feetY - 14}, {x - 4, feetY - 7}},
-                furShade);
-    fillEllipse(p, x - 6, feetY - 11, 12, 11, fur);
-    fillEllipse(p, x - 2, feetY - 7, 6, 5, belly);
+    polygon(c, {{x - 6, feetY - 5}, {x - 11, feetY - 12}, {x - 9, feetY - 14}, {x - 4, feetY - 7}},
+            furShade);
+    ellipse(c, x, feetY - 6, 6, 5, fur);
+    ellipse(c, x + 1, feetY - 5, 3, 2, belly);
     // Head, looking ahead to the walker, with two long ears.
-    fillEllipse(p, x - 1, feetY - 18, 10, 9, fur);
-    fillPolygon(p, {{x, feetY - 15}, {x - 1, feetY - 24}, {x + 3, feetY - 21}, {x + 4, feetY - 16}},
-                furShade);
-    fillPolygon(
-        p, {{x + 5, feetY - 16}, {x + 7, feetY - 25}, {x + 9, feetY - 21}, {x + 9, feetY - 15}},
-        fur);
+    ellipse(c, x + 4, feetY - 14, 5, 4, fur);
+    polygon(c, {{x, feetY - 15}, {x - 1, feetY - 24}, {x + 3, feetY - 21}, {x + 4, feetY - 16}},
+            furShade);
+    polygon(c, {{x + 5, feetY - 16}, {x + 7, feetY - 25}, {x + 9, feetY - 21}, {x + 9, feetY - 15}},
+            fur);
     c.pixel(x + 7, feetY - 22, belly);
     c.pixel(x + 7, feetY - 21, belly);
     c.pixel(x + 6, feetY - 14, {20, 20, 40});
