@@ -6,6 +6,7 @@
 #include <QColor>
 #include <QImage>
 #include <QPlainTextEdit>
+#include <QTest>
 #include <QTextBlock>
 #include <QTextLayout>
 
@@ -24,6 +25,15 @@ inline bool near(QRgb seen, QColor wanted, int tolerance = kJpegTolerance) {
 
 inline QString describe(QRgb seen) {
     return QStringLiteral("(%1, %2, %3)").arg(qRed(seen)).arg(qGreen(seen)).arg(qBlue(seen));
+}
+
+// Types the lines with Return between them, as a user does.
+inline void typeLines(QWidget* box, const QStringList& lines) {
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (i > 0)
+            QTest::keyClick(box, Qt::Key_Return);
+        QTest::keyClicks(box, lines[i]);
+    }
 }
 
 // Where each line of the box's text stands, wrapped lines counted one by one,

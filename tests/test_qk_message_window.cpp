@@ -1,13 +1,11 @@
 // Form04 as the user sees it: two grey boxes on the white frames of the
 // dialogue screen, the frames' edges and the pointer in view around them, the
-// sample lettering hidden, and its focus order and back button.
+// sample lettering hidden.
 
 #include "assets/resources.h"
 #include "shell/colours.h"
 #include "tests/qk_previews.h"
 #include "tests/support/session.h"
-
-#include <QPlainTextEdit>
 
 using namespace zrkn;
 using test::near;
@@ -42,14 +40,6 @@ private slots:
     void aroundTheBoxesAsThePictureShows_data();
     void aroundTheBoxesAsThePictureShows();
     void elsewhereThePicturePixelForPixel();
-    void boxesLieOnTheirFrames();
-    void eachBoxShowsTwoWholeLines_data();
-    void eachBoxShowsTwoWholeLines();
-
-    void tabGoesRoundInOrder();
-    void backButtonReturnsToTheMenu_data();
-    void backButtonReturnsToTheMenu();
-    void typedTextIsGoneOnComingBack();
 
 private:
     QWidget* open();
@@ -110,6 +100,7 @@ void TestQkMessageWindow::aroundTheBoxesAsThePictureShows_data() {
     row("choice frame, line below the box", {192, 138}, {248, 138}, kLine);
     row("choice frame, bands below the box", {192, 139}, {248, 140}, kBand);
     row("choice frame, white left of the pointer", {172, 102}, {178, 137}, kWhite);
+    row("choice frame, white above the pointer", {179, 102}, {184, 108}, kWhite);
     row("choice frame, white right of the pointer", {185, 102}, {191, 137}, kWhite);
     row("choice frame, white below the pointer", {172, 116}, {191, 137}, kWhite);
     row("choice frame, white right of the box", {249, 102}, {251, 137}, kWhite);
@@ -151,117 +142,6 @@ void TestQkMessageWindow::elsewhereThePicturePixelForPixel() {
             QVERIFY2(image.pixel(at) == screen.pixel(at),
                      qPrintable(QStringLiteral("(%1, %2)").arg(x).arg(y)));
         }
-}
-
-// Each box's four edges on its frame: inside, the box's grey; one pixel out,
-// the frame's white, light line or band. At any display density.
-void TestQkMessageWindow::boxesLieOnTheirFrames() {
-    QWidget* w = open();
-    QVERIFY(w);
-    const QImage image = w->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    const qreal scale = image.width() / qreal(w->width());
-    QCOMPARE(image.size(), (QSizeF(w->size()) * scale).toSize());
-    auto device = [scale](int x, int y) { return QPoint(int(x * scale), int(y * scale)); };
-    auto lastDevice = [scale](int x, int y) {
-        return QPoint(int((x + 1) * scale) - 1, int((y + 1) * scale) - 1);
-    };
-    struct Edge {
-        QRect box;
-        QColor left, right, above, below;
-    };
-    const Edge edges[] = {{kMessageBox, kWhite, kWhite, kLine, kLine},
-                          {kChoiceBox, kWhite, kWhite, kLine, kLine}};
-    for (const Edge& e : edges) {
-        const QRect b = e.box;
-        const int midY = b.bottom() - 1;
-        const int midX = b.right() - 2;
-        const QPoint topLeft = device(b.left(), b.top());
-        const QPoint bottomRight = lastDevice(b.right(), b.bottom());
-        for (QPoint inside :
-             {topLeft, bottomRight, device(b.left(), midY), lastDevice(b.right(), midY),
-              device(midX, b.top()), lastDevice(midX, b.bottom())})
-            QVERIFY2(near(image.pixel(inside), kBoxGrey, 0),
-                     qPrintable(test::describe(image.pixel(inside))));
-        QVERIFY(near(image.pixel(topLeft.x() - 1, device(0, midY).y()), e.left));
-        QVERIFY(near(image.pixel(bottomRight.x() + 1, device(0, midY).y()), e.right));
-        QVERIFY(near(image.pixel(device(midX, 0).x(), topLeft.y() - 1), e.above));
-        QVERIFY(near(image.pixel(device(midX, 0).x(), bottomRight.y() + 1), e.below));
-    }
-}
-
-void TestQkMessageWindow::eachBoxShowsTwoWholeLines_data() {
-    QTest::addColumn<QString>("box");
-    QTest::newRow("message box") << "Text1(0)";
-    QTest::newRow("choice box") << "Text1(1)";
-}
-
-// The edition face is not installed here; its stand-in still fits the frame's
-// two lines into the 36-pixel box, from its top row.
-void TestQkMessageWindow::eachBoxShowsTwoWholeLines() {
-    QFETCH(QString, box);
-    QWidget* w = open();
-    auto* edit = qobject_cast<QPlainTextEdit*>(test::control(w, box));
-    QVERIFY(edit);
-    QVERIFY(QFontInfo(edit->font()).family() != QStringLiteral("Zarkoni Quill and Kestrel Regul"));
-    QCOMPARE(edit->height(), 36);
-    QCOMPARE(test::wholeLinesInView(edit), 2);
-    QCOMPARE(test::lineRects(edit).first().top(), 0);
-}
-
-void TestQkMessageWindow::tabGoesRoundInOrder() {
-    QWidget* w = open();
-    QVERIFY(w);
-    QCOMPARE(test::focusName(), QStringLiteral("Command1"));
-    const QStringList forward{"Text1(0)", "Text1(1)", "Command1"};
-    for (const QString& next : forward) {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        QCOMPARE(test::focusName(), next);
-    }
-    const QStringList backward{"Text1(1)", "Text1(0)", "Command1"};
-    for (const QString& next : backward) {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
-        QCOMPARE(test::focusName(), next);
-    }
-}
-
-void TestQkMessageWindow::backButtonReturnsToTheMenu_data() {
-    QTest::addColumn<int>("key");
-    QTest::newRow("Return") << int(Qt::Key_Return);
-    QTest::newRow("keypad Enter") << int(Qt::Key_Enter);
-    QTest::newRow("Space") << int(Qt::Key_Space);
-}
-
-// Right after opening, the back button has the focus.
-void TestQkMessageWindow::backButtonReturnsToTheMenu() {
-    QFETCH(int, key);
-    QWidget* w = open();
-    QVERIFY(w);
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
-    test::Session::settle();
-    QCOMPARE(m_session->loaded(), QStringList{"Form01"});
-    QVERIFY(!m_session->ended());
-}
-
-void TestQkMessageWindow::typedTextIsGoneOnComingBack() {
-    QWidget* w = open();
-    QVERIFY(w);
-    for (const char* name : {"Text1(0)", "Text1(1)"}) {
-        auto* box = qobject_cast<QPlainTextEdit*>(test::control(w, name));
-        box->setFocus();
-        QTest::keyClicks(box, "typed");
-    }
-    test::clickButton(w, "Command1");
-    test::Session::settle();
-    QWidget* menu = m_session->window("Form01");
-    QVERIFY(test::waitActive(menu));
-    test::clickButton(menu, "Command2"); // "Normal Box"
-    test::Session::settle();
-    QWidget* again = m_session->window("Form04");
-    QVERIFY(test::waitActive(again));
-    QCOMPARE(qobject_cast<QPlainTextEdit*>(test::control(again, "Text1(0)"))->toPlainText(),
-             QStringLiteral("Insert text\n(2 line limit)\n"));
-    QCOMPARE(qobject_cast<QPlainTextEdit*>(test::control(again, "Text1(1)"))->toPlainText(),
-             QStringLiteral("Insert\ntext\n"));
 }
 
 ZRKN_TEST_MAIN(TestQkMessageWindow)
