@@ -16,12 +16,6 @@ const QRect kBackButton(QPoint(0, 0), QPoint(16, 16));
 const QColor kBand(64, 64, 64);
 const QColor kPanel(56, 56, 56);
 
-QImage picture() {
-    const auto path = resources::kQkCataloguePicture;
-    return QImage(QString::fromUtf8(path.data(), qsizetype(path.size())))
-        .convertToFormat(QImage::Format_RGB32);
-}
-
 } // namespace
 
 class TestQkCatalogueWindow : public QObject {
@@ -88,26 +82,15 @@ void TestQkCatalogueWindow::aroundTheBox_data() {
 void TestQkCatalogueWindow::aroundTheBox() {
     QFETCH(QRect, area);
     QFETCH(QColor, colour);
-    for (int y = area.top(); y <= area.bottom(); ++y)
-        for (int x = area.left(); x <= area.right(); ++x)
-            QVERIFY2(near(m_screen.pixel(x, y), colour),
-                     qPrintable(QStringLiteral("(%1, %2) is %3")
-                                    .arg(x)
-                                    .arg(y)
-                                    .arg(test::describe(m_screen.pixel(x, y)))));
+    const QString fault = test::flatFault(m_screen, area, colour);
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
 }
 
 // The tab's stripes, the green strip below the box and the toolbar among them.
 void TestQkCatalogueWindow::elsewhereThePicturePixelForPixel() {
-    const QImage drawn = picture();
-    for (int y = 0; y < m_screen.height(); ++y)
-        for (int x = 0; x < m_screen.width(); ++x) {
-            const QPoint at(x, y);
-            if (kBox.contains(at) || kBackButton.contains(at))
-                continue;
-            QVERIFY2(m_screen.pixel(at) == drawn.pixel(at),
-                     qPrintable(QStringLiteral("(%1, %2)").arg(x).arg(y)));
-        }
+    const QString fault = test::differenceFromPicture(
+        m_screen, test::decodedPicture(resources::kQkCataloguePicture), {kBox, kBackButton});
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
 }
 
 ZRKN_TEST_MAIN(TestQkCatalogueWindow)

@@ -21,12 +21,6 @@ const QRect kMessageBox(QPoint(8, 150), QPoint(240, 185));
 const QRect kChoiceBox(QPoint(192, 102), QPoint(248, 137));
 const QRect kBackButton(QPoint(0, 0), QPoint(16, 16));
 
-QImage picture() {
-    const auto path = resources::kQkMessagePicture;
-    return QImage(QString::fromUtf8(path.data(), qsizetype(path.size())))
-        .convertToFormat(QImage::Format_RGB32);
-}
-
 } // namespace
 
 class TestQkMessageWindow : public QObject {
@@ -39,6 +33,7 @@ private slots:
     void boxBackgroundsInTheirGrey();
     void aroundTheBoxesAsThePictureShows_data();
     void aroundTheBoxesAsThePictureShows();
+    void pointerInViewLeftOfTheChoiceBox();
     void elsewhereThePicturePixelForPixel();
 
 private:
@@ -111,37 +106,25 @@ void TestQkMessageWindow::aroundTheBoxesAsThePictureShows() {
     QFETCH(QColor, colour);
     QWidget* w = open();
     QVERIFY(w);
-    const QImage image = test::grabClient(w);
-    for (int y = area.top(); y <= area.bottom(); ++y)
-        for (int x = area.left(); x <= area.right(); ++x)
-            QVERIFY2(near(image.pixel(x, y), colour),
-                     qPrintable(QStringLiteral("(%1, %2) is %3")
-                                    .arg(x)
-                                    .arg(y)
-                                    .arg(test::describe(image.pixel(x, y)))));
-    // The pointer in both its colours, at the left of the choice box.
-    int dark = 0, shadow = 0;
-    for (int y = 109; y <= 115; ++y)
-        for (int x = 179; x <= 184; ++x) {
-            dark += near(image.pixel(x, y), kBand) ? 1 : 0;
-            shadow += near(image.pixel(x, y), QColor(160, 160, 160)) ? 1 : 0;
-        }
-    QVERIFY(dark >= 10 && shadow >= 6);
+    const QString fault = test::flatFault(test::grabClient(w), area, colour);
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
+}
+
+void TestQkMessageWindow::pointerInViewLeftOfTheChoiceBox() {
+    QWidget* w = open();
+    QVERIFY(w);
+    const test::PointerInk ink = test::pointerInk(test::grabClient(w));
+    QVERIFY(ink.dark >= 10);
+    QVERIFY(ink.shadow >= 6);
 }
 
 void TestQkMessageWindow::elsewhereThePicturePixelForPixel() {
     QWidget* w = open();
     QVERIFY(w);
-    const QImage image = test::grabClient(w);
-    const QImage screen = picture();
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x) {
-            const QPoint at(x, y);
-            if (kMessageBox.contains(at) || kChoiceBox.contains(at) || kBackButton.contains(at))
-                continue;
-            QVERIFY2(image.pixel(at) == screen.pixel(at),
-                     qPrintable(QStringLiteral("(%1, %2)").arg(x).arg(y)));
-        }
+    const QString fault = test::differenceFromPicture(
+        test::grabClient(w), test::decodedPicture(resources::kQkMessagePicture),
+        {kMessageBox, kChoiceBox, kBackButton});
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
 }
 
 ZRKN_TEST_MAIN(TestQkMessageWindow)

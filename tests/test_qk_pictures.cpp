@@ -6,33 +6,17 @@
 #include "tests/support/session.h"
 
 using namespace zrkn;
+using test::flatFault;
 using test::near;
 
 namespace {
 
-QImage decoded(std::string_view resource) {
-    return QImage(QString::fromUtf8(resource.data(), qsizetype(resource.size())))
-        .convertToFormat(QImage::Format_RGB32);
-}
-
 QImage messagePicture() {
-    return decoded(resources::kQkMessagePicture);
+    return test::decodedPicture(resources::kQkMessagePicture);
 }
 
 QImage cataloguePicture() {
-    return decoded(resources::kQkCataloguePicture);
-}
-
-// Every pixel of x0..x1 by y0..y1 in one colour; the first that is not, named.
-QString flatFault(const QImage& image, QRect area, QColor colour) {
-    for (int y = area.top(); y <= area.bottom(); ++y)
-        for (int x = area.left(); x <= area.right(); ++x)
-            if (!near(image.pixel(x, y), colour))
-                return QStringLiteral("(%1, %2) is %3")
-                    .arg(x)
-                    .arg(y)
-                    .arg(test::describe(image.pixel(x, y)));
-    return {};
+    return test::decodedPicture(resources::kQkCataloguePicture);
 }
 
 QRect span(int x0, int x1, int y0, int y1) {
@@ -143,15 +127,9 @@ void TestQkPictures::messageShadingTurnsSteadilyToDarkGreen() {
 
 void TestQkPictures::pointerShowsInBothColours() {
     const QImage picture = messagePicture();
-    int dark = 0;
-    int shadow = 0;
-    for (int y = 109; y <= 115; ++y)
-        for (int x = 179; x <= 184; ++x) {
-            dark += near(picture.pixel(x, y), QColor(80, 80, 80)) ? 1 : 0;
-            shadow += near(picture.pixel(x, y), QColor(160, 160, 160)) ? 1 : 0;
-        }
-    QVERIFY(dark >= 10);
-    QVERIFY(shadow >= 6);
+    const test::PointerInk ink = test::pointerInk(picture);
+    QVERIFY(ink.dark >= 10);
+    QVERIFY(ink.shadow >= 6);
     // The pointer lies within its box: the interior around it is white.
     QVERIFY(flatFault(picture, span(178, 178, 102, 137), QColor(248, 248, 248)).isEmpty());
     QVERIFY(flatFault(picture, span(185, 191, 102, 137), QColor(248, 248, 248)).isEmpty());

@@ -3,6 +3,7 @@
 // tab order, the back button returns to the Q/K menu, and typed text does not
 // survive leaving.
 
+#include "assets/resources.h"
 #include "shell/colours.h"
 #include "tests/qk_previews.h"
 #include "tests/support/session.h"
@@ -14,10 +15,9 @@ using namespace zrkn;
 namespace {
 
 QImage pictureOf(const QWidget* window) {
-    const QString path = window->objectName() == QStringLiteral("Form04")
-                             ? QStringLiteral(":/zrkn/pictures/qk-message.jpg")
-                             : QStringLiteral(":/zrkn/pictures/qk-catalogue.jpg");
-    return QImage(path).convertToFormat(QImage::Format_RGB32);
+    return test::decodedPicture(window->objectName() == QStringLiteral("Form04")
+                                    ? resources::kQkMessagePicture
+                                    : resources::kQkCataloguePicture);
 }
 
 // What a user does in the Q/K menu to open each preview.
