@@ -76,6 +76,7 @@ void TestQkCatalogueWindow::aroundTheBox_data() {
     row("panel right of the box", {254, 116}, {255, 163}, kPanel);
     row("bottom edge line left of the box", {0, 164}, {15, 164}, QColor(20, 20, 22));
     row("bottom edge line right of the box", {254, 164}, {255, 164}, QColor(20, 20, 22));
+    row("green strip under the box, whole", {0, 165}, {255, 167}, QColor(96, 176, 104));
     row("black line under the green strip", {0, 168}, {255, 168}, QColor(0, 0, 0));
 }
 
