@@ -42,14 +42,16 @@ bool Tour::start() {
 }
 
 bool Tour::reach(const QString& window) {
-    const QStringList open = openWindows();
-    if (running() && open == QStringList({m_current, QStringLiteral("Form4")})) {
-        // The About window left open beside it by the step before.
-        closeWindow(idOf(QStringLiteral("Form4")));
-        if (!waitForOpen({m_current}))
-            return false;
-    } else if (!running() || open != QStringList{m_current}) {
+    const QString about = QStringLiteral("Form4");
+    QStringList open = openWindows();
+    const bool aboutOpen = open.removeOne(about);
+    if (!running() || open != QStringList{m_current}) {
         if (!start())
+            return false;
+    } else if (aboutOpen) {
+        // The About window left open beside it by the step before.
+        closeWindow(idOf(about));
+        if (!waitForOpen({m_current}))
             return false;
     }
     if (m_current == window && !m_fresh) {
