@@ -11,13 +11,14 @@ namespace zrkn {
 class FormWindow : public QWidget {
     Q_OBJECT
 public:
-    explicit FormWindow(std::function<void()> closeBox);
+    // closeBox is called with this window when the user presses its close box.
+    explicit FormWindow(std::function<void(QWidget*)> closeBox);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    std::function<void()> m_closeBox;
+    std::function<void(QWidget*)> m_closeBox;
 };
 
 } // namespace zrkn

@@ -110,13 +110,11 @@ Failure Runtime::load(Instance& instance) {
 
     // A close that reaches a window already unloaded unloads nothing: the
     // instance may hold a window built afresh by then.
-    auto self = std::make_shared<const QWidget*>(nullptr);
-    auto window = std::make_unique<FormWindow>([this, &instance, self] {
-        if (instance.m_window == *self)
+    auto window = std::make_unique<FormWindow>([this, &instance](QWidget* closed) {
+        if (instance.m_window == closed)
             closeBox(instance);
     });
     FormWindow* raw = window.get();
-    *self = raw;
     window->setObjectName(qstr(definition->name));
     window->setWindowTitle(qstr(definition->caption));
     window->setWindowIcon(QIcon(qstr(definition->icon)));
