@@ -6,8 +6,6 @@
 #include "tests/support/icondirectory.h"
 #include "tests/support/session.h"
 
-#include <QFile>
-
 #include <array>
 #include <set>
 
@@ -83,9 +81,7 @@ bool inMargin(int size, int x, int y) {
 } // namespace
 
 void TestIconFile::initTestCase() {
-    QFile file(QStringLiteral(":/zrkn/icon.ico"));
-    QVERIFY(file.open(QIODevice::ReadOnly));
-    m_file = file.readAll();
+    m_file = applicationIconFile();
     const auto entries = readIconDirectory(m_file, DirectoryOf::IcoFile);
     QVERIFY(entries);
     m_entries = *entries;

@@ -4,7 +4,10 @@
 // fields and the icon directory, which an .ico file and a group icon
 // resource share but for their last field.
 
+#include "shell/definitions.h"
+
 #include <QByteArray>
+#include <QFile>
 #include <QList>
 #include <QtEndian>
 
@@ -55,6 +58,12 @@ inline std::optional<QList<IconEntry>> readIconDirectory(const QByteArray& bytes
         entries << e;
     }
     return entries;
+}
+
+// The icon file the windows are given, as the program embeds it.
+inline QByteArray applicationIconFile() {
+    QFile file(QString::fromUtf8(kApplicationIcon.data(), qsizetype(kApplicationIcon.size())));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 } // namespace zrkn::test
