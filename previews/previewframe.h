@@ -4,20 +4,14 @@
 // corner, the 256 x 192 screen picture view behind everything, and edit boxes
 // set in the edition typeface.
 
+#include "shell/backbutton.h"
 #include "shell/definitions.h"
 
 namespace zrkn::windows {
 
+// A preview's back button is Command1 and returns to its edition menu.
 constexpr ControlDef backButton(int tabIndex, std::string_view editionMenu) {
-    return {.kind = ControlKind::CommandButton,
-            .name = "Command1",
-            .left = 0,
-            .top = 0,
-            .width = 255,
-            .height = 255,
-            .caption = "<",
-            .tabIndex = tabIndex,
-            .click = ClickBinding{.target = editionMenu}};
+    return backButton("Command1", tabIndex, editionMenu);
 }
 
 constexpr ControlDef screenPicture(std::string_view name, std::string_view picture) {

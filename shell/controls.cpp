@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QImageReader>
 #include <QLabel>
+#include <QPainter>
 #include <QPixmap>
 
 namespace zrkn {
@@ -75,6 +76,21 @@ QWidget* buildEditBox(const ControlDef& control, QWidget* window) {
     return box;
 }
 
+// A picture view. At a display density above 96 dots per inch every picture
+// pixel becomes a block of screen pixels of one colour, never a blend of its
+// neighbours, so the frames' one-pixel lines stay sharp under the edit boxes.
+class PictureView : public QLabel {
+public:
+    using QLabel::QLabel;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+        painter.drawPixmap(0, 0, pixmap());
+    }
+};
+
 Failure buildPictureView(const ControlDef& control, QWidget* window, QWidget** built) {
     const QString path = qstr(control.picture);
     if (!QFile::exists(path))
@@ -87,7 +103,7 @@ Failure buildPictureView(const ControlDef& control, QWidget* window, QWidget** b
     // records; the view takes the picture's own size.
     QPixmap pixmap = QPixmap::fromImage(picture);
     pixmap.setDevicePixelRatio(1.0);
-    auto* view = new QLabel(window);
+    auto* view = new PictureView(window);
     const QRect stored = pixelRect(control);
     applyCommon(view, control, QRect(stored.topLeft(), picture.size()));
     view->setAlignment(Qt::AlignLeft | Qt::AlignTop);

@@ -24,6 +24,11 @@ EditBox::EditBox(QWidget* parent) : QPlainTextEdit(parent) {
     setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // A pasted tab is not broken at the edge, so a line can run wider than
+    // the box and the view would scroll sideways after the caret; the box
+    // never scrolls sideways.
+    connect(horizontalScrollBar(), &QScrollBar::rangeChanged, this,
+            [this] { horizontalScrollBar()->setRange(0, 0); });
     setTabChangesFocus(true);
     setContextMenuPolicy(Qt::NoContextMenu);
     // Qt's 4-pixel document margin would push the first line down and the

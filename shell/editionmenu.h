@@ -3,6 +3,7 @@
 // The layout that the J/N/N and TF/ZZ edition menus share: "<" first in tab
 // order, then "Normal Box", then "Zarkolog", which stands left of it.
 
+#include "shell/backbutton.h"
 #include "shell/definitions.h"
 
 #include <array>
@@ -14,6 +15,7 @@ struct EditionMenuTargets {
     std::string_view cataloguePreview;
 };
 
+// The font of the two large buttons, the same in all three edition menus.
 constexpr FontDef kEditionMenuButtonFont{
     .face = "Adobe Caslon Pro", .points = 11.25, .weight = 400, .charset = 0};
 
@@ -44,15 +46,7 @@ constexpr std::array<ControlDef, 3> editionMenuButtons(EditionMenuTargets target
          .backColor = buttonBackColor,
          .tabIndex = 1,
          .click = ClickBinding{.target = targets.messageBoxPreview}},
-        {.kind = ControlKind::CommandButton,
-         .name = "Command1",
-         .left = 0,
-         .top = 0,
-         .width = 255,
-         .height = 255,
-         .caption = "<",
-         .tabIndex = 0,
-         .click = ClickBinding{.target = "Form00"}},
+        backButton("Command1", 0, "Form00"),
     }};
 }
 

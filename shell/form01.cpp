@@ -1,23 +1,15 @@
 // Form01: the Q/K edition menu. Laid out apart from the other two menus: its
 // back button comes last in tab order, so "Zarkolog" takes the first focus.
 
+#include "shell/backbutton.h"
+#include "shell/editionmenu.h"
 #include "shell/windows.h"
 
 namespace zrkn::windows {
 namespace {
 
-constexpr FontDef kLargeButtonFont{.face = "Adobe Caslon Pro", .points = 11.25, .weight = 400};
-
 constexpr ControlDef kControls[] = {
-    {.kind = ControlKind::CommandButton,
-     .name = "Command3",
-     .left = 0,
-     .top = 0,
-     .width = 255,
-     .height = 255,
-     .caption = "<",
-     .tabIndex = 2,
-     .click = ClickBinding{.target = "Form00"}},
+    backButton("Command3", 2, "Form00"),
     {.kind = ControlKind::CommandButton,
      .name = "Command2",
      .left = 2160,
@@ -25,7 +17,7 @@ constexpr ControlDef kControls[] = {
      .width = 1575,
      .height = 375,
      .caption = "Normal Box",
-     .font = kLargeButtonFont,
+     .font = kEditionMenuButtonFont,
      .tabIndex = 1,
      .click = ClickBinding{.target = "Form04"}},
     {.kind = ControlKind::CommandButton,
@@ -35,7 +27,7 @@ constexpr ControlDef kControls[] = {
      .width = 1575,
      .height = 375,
      .caption = "Zarkolog",
-     .font = kLargeButtonFont,
+     .font = kEditionMenuButtonFont,
      .tabIndex = 0,
      .click = ClickBinding{.target = "Form05"}},
 };

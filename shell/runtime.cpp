@@ -108,8 +108,15 @@ Failure Runtime::load(Instance& instance) {
     if (!definition)
         return Failure::NoDefinition;
 
-    auto window = std::make_unique<FormWindow>([this, &instance] { closeBox(instance); });
+    // A close that reaches a window already unloaded unloads nothing: the
+    // instance may hold a window built afresh by then.
+    auto self = std::make_shared<const QWidget*>(nullptr);
+    auto window = std::make_unique<FormWindow>([this, &instance, self] {
+        if (instance.m_window == *self)
+            closeBox(instance);
+    });
     FormWindow* raw = window.get();
+    *self = raw;
     window->setObjectName(qstr(definition->name));
     window->setWindowTitle(qstr(definition->caption));
     window->setWindowIcon(QIcon(qstr(definition->icon)));
