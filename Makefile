@@ -3,7 +3,7 @@ BUILD_DIR ?= build
 JOBS ?= $(shell nproc)
 SOURCES = $(shell find main.cpp shell previews assets tests bench -name '*.cpp' -o -name '*.h' 2>/dev/null)
 
-.PHONY: deps configure build run test format check-format
+.PHONY: deps configure build run test format check-format screenshots
 
 deps:
 	@scripts/install-deps.sh
@@ -43,3 +43,8 @@ test-sanitized:
 		cmake -S . -B $(SANITIZE_DIR) -DCMAKE_BUILD_TYPE=Debug -DZRKN_SANITIZE=ON
 	@$(SANITIZER_ENV) cmake --build $(SANITIZE_DIR) -j $(JOBS)
 	cd $(SANITIZE_DIR) && $(SANITIZER_ENV) QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+
+# A picture of each window, as it opens under a real window manager.
+screenshots: deps
+	@$(MAKE) --no-print-directory build
+	$(BUILD_DIR)/tests/e2e/zrkn-screenshots docs/screenshots
