@@ -20,7 +20,7 @@ inline constexpr std::array<QRgb, 16> kStandardPalette{
 };
 
 struct IconImage {
-    QImage picture; // ARGB32; alpha 0 is transparent, anything else opaque below 32 bits
+    QImage picture; // ARGB32; alpha 0 is transparent, any other alpha is written opaque
     int bitCount;   // 4 (standard palette), 24 or 32
 };
 
