@@ -32,6 +32,10 @@ void addStartup(Table& table, const StartupFigures& s) {
     table.row("Form00 / bare 221 x 70 window", milliseconds(s.program.median()),
               milliseconds(s.bare.median()));
     table.row("ratio", ratio(s.program.median(), s.bare.median()), "1.00", "at most 1.25");
+    table.row("Form00 / the bare window holding one label", milliseconds(s.program.median()),
+              milliseconds(s.bareText.median()));
+    table.row("ratio to the window with a label", ratio(s.program.median(), s.bareText.median()),
+              "1.00");
 }
 
 void addNavigation(Table& table, const NavigationFigures& n) {

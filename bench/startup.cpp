@@ -22,7 +22,7 @@ struct Run {
 };
 
 // One whole process: from just before exec to the frame it reports.
-Run runProbe(const char* path) {
+Run runProbe(const char* path, const char* argument = nullptr) {
     int out[2];
     if (pipe(out) != 0) {
         std::perror("bench: pipe");
@@ -35,7 +35,7 @@ Run runProbe(const char* path) {
     // Qt's notes about the session (no runtime folder and the like) would
     // fill the table's screen forty times over.
     posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-    char* argv[] = {const_cast<char*>(path), nullptr};
+    char* argv[] = {const_cast<char*>(path), const_cast<char*>(argument), nullptr};
     pid_t pid = 0;
     const long long started = monotonicNanoseconds();
     const int spawned = posix_spawn(&pid, path, &actions, nullptr, argv, environ);
@@ -76,11 +76,13 @@ StartupFigures measureStartup(int runs) {
     // Once each beforehand, so that neither pays alone for cold caches.
     runProbe(ZRKN_PROBE_PROGRAM);
     runProbe(ZRKN_PROBE_BARE);
+    runProbe(ZRKN_PROBE_BARE, "text");
     StartupFigures figures;
     std::vector<long> programResident, bareResident;
     for (int i = 0; i < runs; ++i) {
         const Run bare = runProbe(ZRKN_PROBE_BARE);
         const Run program = runProbe(ZRKN_PROBE_PROGRAM);
+        figures.bareText.add(runProbe(ZRKN_PROBE_BARE, "text").ms);
         figures.bare.add(bare.ms);
         figures.program.add(program.ms);
         bareResident.push_back(bare.resident);
