@@ -13,8 +13,8 @@
 namespace zrkn::bench {
 namespace {
 
-constexpr int kKeysPerRow = 200;
-constexpr int kKeysAfterPaste = 20;
+constexpr int kKeysPerRow = 100;
+constexpr int kKeysAfterPaste = 10;
 constexpr int kPastes = 3;
 constexpr int kMegabyte = 1 << 20;
 
@@ -56,14 +56,13 @@ void fill(FrameWatchApplication& app, QPlainTextEdit* box, const QString& text) 
     });
 }
 
+// Times letters only, so that the median is of one kind of key; each is taken
+// back by an untimed Backspace so that the length stays put.
 void typeKeys(FrameWatchApplication& app, QPlainTextEdit* box, int keys, Samples& samples) {
-    for (int i = 0; i < keys; ++i)
-        samples.add(timeToFrame(app, box, [box, i] {
-            if (i % 2)
-                QTest::keyClick(box, Qt::Key_Backspace);
-            else
-                QTest::keyClick(box, 'a');
-        }));
+    for (int i = 0; i < keys; ++i) {
+        samples.add(timeToFrame(app, box, [box] { QTest::keyClick(box, 'a'); }));
+        timeToFrame(app, box, [box] { QTest::keyClick(box, Qt::Key_Backspace); });
+    }
 }
 
 double paste(FrameWatchApplication& app, QPlainTextEdit* box) {

@@ -29,8 +29,8 @@ struct TypingFigures {
     PasteFigures paste;
 };
 
-// Key presses into the edit box of Form09, one letter and one Backspace in
-// turn so that the length stays put, each until the box is painted again.
+// Letters typed at the end of the edit box of Form09, each until the box is
+// painted again, each taken back by Backspace so that the length stays put.
 TypingFigures measureTyping(FrameWatchApplication& app, Runtime& runtime);
 
 } // namespace zrkn::bench
