@@ -3,7 +3,7 @@ BUILD_DIR ?= build
 JOBS ?= $(shell nproc)
 SOURCES = $(shell find main.cpp shell previews assets tests bench -name '*.cpp' -o -name '*.h' 2>/dev/null)
 
-.PHONY: deps configure build run test format check-format screenshots
+.PHONY: deps configure build run test bench format check-format screenshots
 
 deps:
 	@scripts/install-deps.sh
@@ -48,3 +48,8 @@ test-sanitized:
 screenshots: deps
 	@$(MAKE) --no-print-directory build
 	$(BUILD_DIR)/tests/e2e/zrkn-screenshots docs/screenshots
+
+# Figures for comparison, not a test: one table, each figure beside its floor.
+bench: deps
+	@$(MAKE) --no-print-directory build
+	QT_QPA_PLATFORM=offscreen $(BUILD_DIR)/bench/zrkn-bench
