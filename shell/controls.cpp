@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPixmap>
+#include <QPixmapCache>
 
 namespace zrkn {
 namespace {
@@ -91,21 +92,34 @@ protected:
     }
 };
 
-Failure buildPictureView(const ControlDef& control, QWidget* window, QWidget** built) {
-    const QString path = qstr(control.picture);
+// The pictures are embedded and never change while the program runs, so each
+// is decoded once. Only a picture that decoded is kept: a broken one fails
+// every Show alike.
+Failure decodedPicture(const QString& path, QPixmap* pixmap) {
+    if (QPixmapCache::find(path, pixmap))
+        return Failure::None;
     if (!QFile::exists(path))
         return Failure::PictureMissing;
     QImageReader reader(path);
-    QImage picture = reader.read();
+    const QImage picture = reader.read();
     if (picture.isNull())
         return Failure::PictureUndecodable;
     // One picture pixel to one screen pixel, whatever resolution the file
-    // records; the view takes the picture's own size.
-    QPixmap pixmap = QPixmap::fromImage(picture);
-    pixmap.setDevicePixelRatio(1.0);
+    // records.
+    *pixmap = QPixmap::fromImage(picture);
+    pixmap->setDevicePixelRatio(1.0);
+    QPixmapCache::insert(path, *pixmap);
+    return Failure::None;
+}
+
+Failure buildPictureView(const ControlDef& control, QWidget* window, QWidget** built) {
+    QPixmap pixmap;
+    if (Failure failure = decodedPicture(qstr(control.picture), &pixmap); failure != Failure::None)
+        return failure;
+    // The view takes the picture's own size.
     auto* view = new PictureView(window);
     const QRect stored = pixelRect(control);
-    applyCommon(view, control, QRect(stored.topLeft(), picture.size()));
+    applyCommon(view, control, QRect(stored.topLeft(), pixmap.size()));
     view->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     view->setPixmap(pixmap);
     view->setFocusPolicy(Qt::NoFocus);
