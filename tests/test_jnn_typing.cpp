@@ -3,12 +3,8 @@
 // its frame is made for and scrolls past them, and typed text does not
 // outlive the window.
 
-#include "shell/editbox.h"
 #include "tests/support/session.h"
-
-#include <QFontInfo>
-#include <QScrollBar>
-#include <QTextBlock>
+#include "tests/support/typing.h"
 
 using namespace zrkn;
 
@@ -29,10 +25,6 @@ private slots:
 
 namespace {
 
-EditBox* boxOf(QWidget* window) {
-    return qobject_cast<EditBox*>(test::control(window, QStringLiteral("Text1")));
-}
-
 void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
     QTest::keyClick(QApplication::focusWidget(), key, modifiers);
 }
@@ -51,12 +43,6 @@ void addPreviewRows() {
                                  << "insert text";
     QTest::newRow("catalogue") << "Form07"
                                << "Insert text";
-}
-
-// Where a line of the box stands in the box, from its caret.
-QRect lineRect(EditBox* box, int line) {
-    QTextCursor cursor(box->document()->findBlockByNumber(line));
-    return box->cursorRect(cursor).translated(box->viewport()->pos());
 }
 
 } // namespace
@@ -94,7 +80,7 @@ void TestJnnTyping::lettersWaitForTheBox() {
     test::Session session;
     QWidget* w = session.show(window.toStdString());
     QVERIFY(w);
-    EditBox* box = boxOf(w);
+    EditBox* box = test::editBox(w);
     QVERIFY(box);
     QCOMPARE(box->text(), initialText);
     type(QStringLiteral("abc"));
@@ -145,33 +131,27 @@ void TestJnnTyping::linesThatFitThenScroll() {
     test::Session session;
     QWidget* w = session.show(window.toStdString());
     QVERIFY(w);
-    EditBox* box = boxOf(w);
+    EditBox* box = test::editBox(w);
     QVERIFY(box);
-    const QString face = QFontInfo(box->font()).family();
+    const QString face = test::faceInUse(box);
     if (face == QStringLiteral("Zarkoni JNNo"))
         QSKIP("the edition face itself is installed; its metrics decide the fit");
     QCOMPARE(face, QStringLiteral("Unifont"));
 
     press(Qt::Key_Tab);
     press(Qt::Key_A, Qt::ControlModifier);
-    type(QStringLiteral("line 1"));
-    for (int line = 2; line <= lines; ++line) {
-        press(Qt::Key_Return);
-        type(QStringLiteral("line %1").arg(line));
-    }
-    const QRect inside = box->rect();
-    QCOMPARE(lineRect(box, 0).top(), inside.top());
-    QVERIFY2(inside.contains(lineRect(box, lines - 1)), "the last line that fits is cut off");
+    test::typeLines(box, test::numberedLines(lines));
+    QCOMPARE(test::lineRects(box).first().top(), 0);
+    QVERIFY2(test::wholeInView(box, test::lineRects(box).last()),
+             "the last line that fits is cut off");
 
-    press(Qt::Key_Return);
-    type(QStringLiteral("one line too many"));
-    QVERIFY2(lineRect(box, 0).bottom() < inside.top(), "the first line is still in view");
-    QVERIFY(inside.contains(lineRect(box, lines)));
-    QVERIFY(!box->verticalScrollBar()->isVisible());
-    QVERIFY(!box->horizontalScrollBar()->isVisible());
+    test::typeLines(box, {"", "one line too many"});
+    QVERIFY2(test::lineRects(box).first().bottom() < 0, "the first line is still in view");
+    QVERIFY(test::wholeInView(box, test::lineRects(box).last()));
+    QVERIFY(!test::showsAScrollBar(box));
 
     press(Qt::Key_Home, Qt::ControlModifier);
-    QCOMPARE(lineRect(box, 0).top(), inside.top());
+    QCOMPARE(test::lineRects(box).first().top(), 0);
 }
 
 void TestJnnTyping::typedTextGoneAfterComingBack_data() {
@@ -197,7 +177,7 @@ void TestJnnTyping::typedTextGoneAfterComingBack() {
     QVERIFY(test::waitActive(preview));
     press(Qt::Key_Tab);
     type(QStringLiteral("typed by the translator"));
-    QVERIFY(boxOf(preview)->text() != initialText);
+    QVERIFY(test::editBox(preview)->text() != initialText);
 
     test::clickButton(preview, QStringLiteral("Command1"));
     menu = session.window("Form02");
@@ -208,7 +188,7 @@ void TestJnnTyping::typedTextGoneAfterComingBack() {
     test::clickButton(menu, menuButton);
     preview = session.window(window.toStdString());
     QVERIFY(test::waitActive(preview));
-    QCOMPARE(boxOf(preview)->text(), initialText);
+    QCOMPARE(test::editBox(preview)->text(), initialText);
 }
 
 ZRKN_TEST_MAIN(TestJnnTyping)

@@ -3,7 +3,7 @@
 // and the rest of the page as drawn.
 
 #include "assets/resources.h"
-#include "tests/qk_previews.h"
+#include "tests/support/pixels.h"
 #include "tests/support/session.h"
 
 using namespace zrkn;
@@ -83,7 +83,7 @@ void TestQkCatalogueWindow::aroundTheBox_data() {
 void TestQkCatalogueWindow::aroundTheBox() {
     QFETCH(QRect, area);
     QFETCH(QColor, colour);
-    const QString fault = test::flatFault(m_screen, area, colour);
+    const QString fault = test::strayPixel(m_screen, area, colour);
     QVERIFY2(fault.isEmpty(), qPrintable(fault));
 }
 

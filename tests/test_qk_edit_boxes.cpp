@@ -2,11 +2,8 @@
 // starts a line that reads back as CR LF, text past the bottom scrolls with no
 // scroll bar, Tab moves on and Esc does nothing.
 
-#include "shell/editbox.h"
-#include "tests/qk_previews.h"
 #include "tests/support/session.h"
-
-#include <QScrollBar>
+#include "tests/support/typing.h"
 
 using namespace zrkn;
 
@@ -20,11 +17,6 @@ struct Box {
 void addBoxRows(const char* what) {
     for (Box box : {Box{"Form04", "Text1(0)"}, Box{"Form04", "Text1(1)"}, Box{"Form05", "Text1"}})
         QTest::addRow("%s, %s", box.name, what) << QString(box.window) << QString(box.name);
-}
-
-bool showsAScrollBar(EditBox* box) {
-    return box->verticalScrollBar()->isVisible() || box->horizontalScrollBar()->isVisible() ||
-           box->viewport()->width() < box->width() - 2 || box->viewport()->height() < box->height();
 }
 
 } // namespace
@@ -58,7 +50,7 @@ private:
 EditBox* TestQkEditBoxes::focusedBox(const QString& window, const QString& name) {
     m_session = std::make_unique<test::Session>();
     QWidget* w = m_session->show(window.toStdString());
-    auto* box = qobject_cast<EditBox*>(test::control(w, name));
+    EditBox* box = test::editBox(w, name);
     if (box)
         box->setFocus(Qt::TabFocusReason);
     return box;
@@ -115,7 +107,7 @@ void TestQkEditBoxes::ctrlEndShowsTheEmptyLastLine() {
     QTest::keyClick(box, Qt::Key_End, Qt::ControlModifier);
     QCOMPARE(test::firstLineInView(box), 1);
     QCOMPARE(test::wholeLinesInView(box), 2);
-    QVERIFY(!showsAScrollBar(box));
+    QVERIFY(!test::showsAScrollBar(box));
     QTest::keyClick(box, Qt::Key_Home, Qt::ControlModifier);
     QCOMPARE(test::firstLineInView(box), 0);
 }
@@ -137,15 +129,12 @@ void TestQkEditBoxes::linesPastTheBottomScrollWithoutScrollBar() {
     EditBox* box = focusedBox(window, name);
     QVERIFY(box);
     QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
-    QStringList lines;
-    for (int i = 1; i <= linesShown; ++i)
-        lines << QStringLiteral("line %1").arg(i);
-    test::typeLines(box, lines);
+    test::typeLines(box, test::numberedLines(linesShown));
     QCOMPARE(test::firstLineInView(box), 0);
     test::typeLines(box, {"", "one more"});
     QCOMPARE(test::firstLineInView(box), 1);
     QCOMPARE(test::wholeLinesInView(box), linesShown);
-    QVERIFY(!showsAScrollBar(box));
+    QVERIFY(!test::showsAScrollBar(box));
     // The caret going back up brings the first line back.
     for (int i = 0; i < linesShown; ++i)
         QTest::keyClick(box, Qt::Key_Up);
@@ -187,7 +176,7 @@ void TestQkEditBoxes::wordsBreakAtTheRightEdge() {
     QVERIFY(layout->lineCount() >= 2);
     QCOMPARE(layout->lineAt(1).textStart(), secondLineStartsAt);
     QVERIFY(layout->lineAt(0).naturalTextWidth() <= box->viewport()->width());
-    QVERIFY(!showsAScrollBar(box));
+    QVERIFY(!test::showsAScrollBar(box));
 }
 
 void TestQkEditBoxes::returnInsertsCrLf_data() {
@@ -266,8 +255,7 @@ void TestQkEditBoxes::catalogueBoxTakesTypingAtOnce() {
     QWidget* w = m_session->show("Form05");
     QVERIFY(w);
     QTest::keyClicks(QApplication::focusWidget(), "Tiny. ");
-    QCOMPARE(qobject_cast<EditBox*>(test::control(w, "Text1"))->text(),
-             QStringLiteral("Tiny. Insert Text (3 lines limit)\r\n"));
+    QCOMPARE(test::editBox(w)->text(), QStringLiteral("Tiny. Insert Text (3 lines limit)\r\n"));
 }
 
 ZRKN_TEST_MAIN(TestQkEditBoxes)

@@ -4,7 +4,7 @@
 
 #include "assets/resources.h"
 #include "shell/colours.h"
-#include "tests/qk_previews.h"
+#include "tests/support/pixels.h"
 #include "tests/support/session.h"
 
 using namespace zrkn;
@@ -20,6 +20,10 @@ const QColor kLine(192, 192, 192);
 const QRect kMessageBox(QPoint(8, 150), QPoint(240, 185));
 const QRect kChoiceBox(QPoint(192, 102), QPoint(248, 137));
 const QRect kBackButton(QPoint(0, 0), QPoint(16, 16));
+// The choice pointer's box, with its dark grey and its light-grey shadow.
+const QRect kPointer(QPoint(179, 109), QPoint(184, 115));
+const QColor kPointerDark(80, 80, 80);
+const QColor kPointerShadow(160, 160, 160);
 
 } // namespace
 
@@ -106,16 +110,16 @@ void TestQkMessageWindow::aroundTheBoxesAsThePictureShows() {
     QFETCH(QColor, colour);
     QWidget* w = open();
     QVERIFY(w);
-    const QString fault = test::flatFault(test::grabClient(w), area, colour);
+    const QString fault = test::strayPixel(test::grabClient(w), area, colour);
     QVERIFY2(fault.isEmpty(), qPrintable(fault));
 }
 
 void TestQkMessageWindow::pointerInViewLeftOfTheChoiceBox() {
     QWidget* w = open();
     QVERIFY(w);
-    const test::PointerInk ink = test::pointerInk(test::grabClient(w));
-    QVERIFY(ink.dark >= 10);
-    QVERIFY(ink.shadow >= 6);
+    const QImage screen = test::grabClient(w);
+    QVERIFY(test::pixelsNear(screen, kPointer, kPointerDark) >= 10);
+    QVERIFY(test::pixelsNear(screen, kPointer, kPointerShadow) >= 6);
 }
 
 void TestQkMessageWindow::elsewhereThePicturePixelForPixel() {

@@ -2,12 +2,13 @@
 // and every flat element in its colour and place.
 
 #include "assets/resources.h"
-#include "tests/qk_previews.h"
+#include "tests/support/pixels.h"
 #include "tests/support/session.h"
 
 using namespace zrkn;
-using test::flatFault;
+using test::area;
 using test::near;
+using test::strayPixel;
 
 namespace {
 
@@ -19,9 +20,10 @@ QImage cataloguePicture() {
     return test::decodedPicture(resources::kQkCataloguePicture);
 }
 
-QRect span(int x0, int x1, int y0, int y1) {
-    return QRect(QPoint(x0, y0), QPoint(x1, y1));
-}
+// The choice pointer's box, with its dark grey and its light-grey shadow.
+const QRect kPointer = area(179, 184, 109, 115);
+const QColor kPointerDark(80, 80, 80);
+const QColor kPointerShadow(160, 160, 160);
 
 // The kinds of colour the catalogue page is drawn in, where only the role and
 // rough place of an element are fixed.
@@ -44,8 +46,8 @@ bool isKind(QRgb c, Kind kind) {
     return false;
 }
 
-void addFlat(const char* name, QRect area, QColor colour) {
-    QTest::newRow(name) << area << colour;
+void addFlat(const char* name, QRect rect, QColor colour) {
+    QTest::newRow(name) << rect << colour;
 }
 
 } // namespace
@@ -76,36 +78,36 @@ void TestQkPictures::messageElementsInTheirColours_data() {
     QTest::addColumn<QColor>("colour");
     const QColor black(0, 0, 0), darkGreen(11, 26, 7), band(80, 80, 80), line(192, 192, 192),
         white(248, 248, 248);
-    addFlat("background above the shading", span(0, 255, 0, 95), black);
-    addFlat("background below, left of the frames", span(0, 2, 120, 191), darkGreen);
-    addFlat("background below, between the frames", span(0, 170, 120, 146), darkGreen);
-    addFlat("background below, right of the frames", span(253, 255, 120, 191), darkGreen);
-    addFlat("background below the choice frame", span(171, 252, 141, 146), darkGreen);
-    addFlat("background below the message frame", span(0, 255, 189, 191), darkGreen);
-    addFlat("choice frame, top band", span(171, 252, 99, 100), band);
-    addFlat("choice frame, bottom band", span(171, 252, 139, 140), band);
-    addFlat("choice frame, top line", span(171, 252, 101, 101), line);
-    addFlat("choice frame, bottom line", span(171, 252, 138, 138), line);
-    addFlat("choice frame, left line", span(171, 171, 101, 138), line);
-    addFlat("choice frame, right line", span(252, 252, 101, 138), line);
-    addFlat("choice frame, interior left of the pointer", span(172, 177, 102, 137), white);
-    addFlat("choice frame, interior right of the lettering", span(249, 251, 102, 137), white);
-    addFlat("choice frame, interior above the lettering", span(172, 251, 102, 106), white);
-    addFlat("message frame, top band", span(3, 252, 147, 148), band);
-    addFlat("message frame, bottom band", span(3, 252, 187, 188), band);
-    addFlat("message frame, top line", span(3, 252, 149, 149), line);
-    addFlat("message frame, bottom line", span(3, 252, 186, 186), line);
-    addFlat("message frame, left line", span(3, 3, 149, 186), line);
-    addFlat("message frame, right line", span(252, 252, 149, 186), line);
-    addFlat("message frame, interior at the left", span(4, 10, 150, 185), white);
-    addFlat("message frame, interior at the right", span(241, 251, 150, 185), white);
-    addFlat("message frame, interior above the lettering", span(4, 251, 150, 152), white);
+    addFlat("background above the shading", area(0, 255, 0, 95), black);
+    addFlat("background below, left of the frames", area(0, 2, 120, 191), darkGreen);
+    addFlat("background below, between the frames", area(0, 170, 120, 146), darkGreen);
+    addFlat("background below, right of the frames", area(253, 255, 120, 191), darkGreen);
+    addFlat("background below the choice frame", area(171, 252, 141, 146), darkGreen);
+    addFlat("background below the message frame", area(0, 255, 189, 191), darkGreen);
+    addFlat("choice frame, top band", area(171, 252, 99, 100), band);
+    addFlat("choice frame, bottom band", area(171, 252, 139, 140), band);
+    addFlat("choice frame, top line", area(171, 252, 101, 101), line);
+    addFlat("choice frame, bottom line", area(171, 252, 138, 138), line);
+    addFlat("choice frame, left line", area(171, 171, 101, 138), line);
+    addFlat("choice frame, right line", area(252, 252, 101, 138), line);
+    addFlat("choice frame, interior left of the pointer", area(172, 177, 102, 137), white);
+    addFlat("choice frame, interior right of the lettering", area(249, 251, 102, 137), white);
+    addFlat("choice frame, interior above the lettering", area(172, 251, 102, 106), white);
+    addFlat("message frame, top band", area(3, 252, 147, 148), band);
+    addFlat("message frame, bottom band", area(3, 252, 187, 188), band);
+    addFlat("message frame, top line", area(3, 252, 149, 149), line);
+    addFlat("message frame, bottom line", area(3, 252, 186, 186), line);
+    addFlat("message frame, left line", area(3, 3, 149, 186), line);
+    addFlat("message frame, right line", area(252, 252, 149, 186), line);
+    addFlat("message frame, interior at the left", area(4, 10, 150, 185), white);
+    addFlat("message frame, interior at the right", area(241, 251, 150, 185), white);
+    addFlat("message frame, interior above the lettering", area(4, 251, 150, 152), white);
 }
 
 void TestQkPictures::messageElementsInTheirColours() {
     QFETCH(QRect, area);
     QFETCH(QColor, colour);
-    const QString fault = flatFault(messagePicture(), area, colour);
+    const QString fault = strayPixel(messagePicture(), area, colour);
     QVERIFY2(fault.isEmpty(), qPrintable(fault));
 }
 
@@ -127,30 +129,29 @@ void TestQkPictures::messageShadingTurnsSteadilyToDarkGreen() {
 
 void TestQkPictures::pointerShowsInBothColours() {
     const QImage picture = messagePicture();
-    const test::PointerInk ink = test::pointerInk(picture);
-    QVERIFY(ink.dark >= 10);
-    QVERIFY(ink.shadow >= 6);
+    QVERIFY(test::pixelsNear(picture, kPointer, kPointerDark) >= 10);
+    QVERIFY(test::pixelsNear(picture, kPointer, kPointerShadow) >= 6);
     // The pointer lies within its box: the interior around it is white.
-    QVERIFY(flatFault(picture, span(178, 178, 102, 137), QColor(248, 248, 248)).isEmpty());
-    QVERIFY(flatFault(picture, span(185, 191, 102, 137), QColor(248, 248, 248)).isEmpty());
-    QVERIFY(flatFault(picture, span(172, 191, 116, 137), QColor(248, 248, 248)).isEmpty());
+    QVERIFY(strayPixel(picture, area(178, 178, 102, 137), QColor(248, 248, 248)).isEmpty());
+    QVERIFY(strayPixel(picture, area(185, 191, 102, 137), QColor(248, 248, 248)).isEmpty());
+    QVERIFY(strayPixel(picture, area(172, 191, 116, 137), QColor(248, 248, 248)).isEmpty());
 }
 
 void TestQkPictures::catalogueElementsInTheirColours_data() {
     QTest::addColumn<QRect>("area");
     QTest::addColumn<QColor>("colour");
-    addFlat("description panel", span(0, 255, 116, 163), QColor(56, 56, 56));
-    addFlat("top edge line", span(0, 255, 115, 115), QColor(22, 22, 24));
-    addFlat("bottom edge line", span(0, 255, 164, 164), QColor(20, 20, 22));
-    addFlat("tab, left of its stripes", span(0, 38, 109, 114), QColor(25, 25, 25));
-    addFlat("black line under the green strip", span(0, 255, 168, 168), QColor(0, 0, 0));
-    addFlat("foot of the toolbar", span(0, 255, 191, 191), QColor(0, 0, 0));
+    addFlat("description panel", area(0, 255, 116, 163), QColor(56, 56, 56));
+    addFlat("top edge line", area(0, 255, 115, 115), QColor(22, 22, 24));
+    addFlat("bottom edge line", area(0, 255, 164, 164), QColor(20, 20, 22));
+    addFlat("tab, left of its stripes", area(0, 38, 109, 114), QColor(25, 25, 25));
+    addFlat("black line under the green strip", area(0, 255, 168, 168), QColor(0, 0, 0));
+    addFlat("foot of the toolbar", area(0, 255, 191, 191), QColor(0, 0, 0));
 }
 
 void TestQkPictures::catalogueElementsInTheirColours() {
     QFETCH(QRect, area);
     QFETCH(QColor, colour);
-    const QString fault = flatFault(cataloguePicture(), area, colour);
+    const QString fault = strayPixel(cataloguePicture(), area, colour);
     QVERIFY2(fault.isEmpty(), qPrintable(fault));
 }
 

@@ -5,10 +5,9 @@
 
 #include "assets/resources.h"
 #include "shell/colours.h"
-#include "tests/qk_previews.h"
+#include "tests/support/pixels.h"
 #include "tests/support/session.h"
-
-#include <QPlainTextEdit>
+#include "tests/support/typing.h"
 
 using namespace zrkn;
 
@@ -84,7 +83,7 @@ void TestQkPreviewFrame::boxesLieOnTheirFrames() {
     QVERIFY(w);
     QCOMPARE(test::control(w, box)->geometry(), place);
     // Lines of text would hide the box's own colour; these rows show none.
-    qobject_cast<QPlainTextEdit*>(test::control(w, box))->clear();
+    test::editBox(w, box)->clear();
     const QImage screen = w->grab().toImage().convertToFormat(QImage::Format_RGB32);
     const QImage picture = pictureOf(w);
     const int scale = screen.width() / w->width();
@@ -139,9 +138,9 @@ void TestQkPreviewFrame::boxesShowTheirLines() {
     QFETCH(QString, box);
     QFETCH(int, lines);
     QWidget* w = open(window);
-    auto* edit = qobject_cast<QPlainTextEdit*>(test::control(w, box));
+    EditBox* edit = test::editBox(w, box);
     QVERIFY(edit);
-    QVERIFY(QFontInfo(edit->font()).family() != QStringLiteral("Zarkoni Quill and Kestrel Regul"));
+    QVERIFY(test::faceInUse(edit) != QStringLiteral("Zarkoni Quill and Kestrel Regul"));
     QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
     test::typeLines(edit, {"one", "two", "three", "four"});
     QTest::keyClick(edit, Qt::Key_Home, Qt::ControlModifier);
@@ -211,7 +210,7 @@ void TestQkPreviewFrame::typedTextIsGoneOnComingBack() {
     QVERIFY(w);
     QStringList initial;
     for (const QString& name : boxes) {
-        auto* box = qobject_cast<QPlainTextEdit*>(test::control(w, name));
+        EditBox* box = test::editBox(w, name);
         initial << box->toPlainText();
         box->setFocus();
         QTest::keyClicks(box, "typed");
@@ -226,8 +225,7 @@ void TestQkPreviewFrame::typedTextIsGoneOnComingBack() {
     QWidget* again = m_session->window(window.toStdString());
     QVERIFY(test::waitActive(again));
     for (int i = 0; i < boxes.size(); ++i)
-        QCOMPARE(qobject_cast<QPlainTextEdit*>(test::control(again, boxes[i]))->toPlainText(),
-                 initial[i]);
+        QCOMPARE(test::editBox(again, boxes[i])->toPlainText(), initial[i]);
 }
 
 ZRKN_TEST_MAIN(TestQkPreviewFrame)

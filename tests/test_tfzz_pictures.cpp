@@ -2,21 +2,12 @@
 // element of the message frame and of the description panel in its colour,
 // and the sample lettering only where the edit box will cover it.
 
-#include "tests/pixel_areas.h"
+#include "assets/resources.h"
+#include "tests/support/pixels.h"
 #include "tests/support/session.h"
 
+using namespace zrkn;
 using namespace zrkn::test;
-
-namespace {
-
-const QString kMessage = QStringLiteral(":/zrkn/pictures/tfzz-message.jpg");
-const QString kCatalogue = QStringLiteral(":/zrkn/pictures/tfzz-catalogue.jpg");
-
-QImage decoded(const QString& path) {
-    return QImage(path).convertToFormat(QImage::Format_RGB32);
-}
-
-} // namespace
 
 class TestTfzzPictures : public QObject {
     Q_OBJECT
@@ -33,23 +24,23 @@ private slots:
 };
 
 void TestTfzzPictures::pictureSize_data() {
-    QTest::addColumn<QString>("picture");
-    QTest::newRow("message box") << kMessage;
-    QTest::newRow("catalogue") << kCatalogue;
+    QTest::addColumn<QImage>("picture");
+    QTest::newRow("message box") << decodedPicture(resources::kTfzzMessagePicture);
+    QTest::newRow("catalogue") << decodedPicture(resources::kTfzzCataloguePicture);
 }
 
 void TestTfzzPictures::pictureSize() {
-    QFETCH(QString, picture);
-    const QImage image(picture);
-    QCOMPARE(image.size(), QSize(256, 192));
-    QVERIFY(!image.isGrayscale());
+    QFETCH(QImage, picture);
+    QCOMPARE(picture.size(), QSize(256, 192));
+    QVERIFY(!picture.isGrayscale());
 }
 
 void TestTfzzPictures::flatElement_data() {
-    QTest::addColumn<QString>("picture");
+    QTest::addColumn<QImage>("picture");
     QTest::addColumn<QRect>("rect");
     QTest::addColumn<QColor>("colour");
 
+    const QImage messagePicture = decodedPicture(resources::kTfzzMessagePicture);
     const QColor navy(42, 40, 56);
     const QColor slate(65, 64, 80);
     const QColor nearWhite(248, 248, 248);
@@ -60,7 +51,7 @@ void TestTfzzPictures::flatElement_data() {
     const QColor marker(205, 96, 28);
     auto message = [&](const char* name, QRect r, QColor c) {
         QTest::newRow(qPrintable(QStringLiteral("message: %1").arg(QLatin1String(name))))
-            << kMessage << r << c;
+            << messagePicture << r << c;
     };
     message("dark outer edge, top", area(2, 253, 145, 146), navy);
     message("dark outer edge, foot left of the marker", area(2, 246, 188, 190), navy);
@@ -96,6 +87,7 @@ void TestTfzzPictures::flatElement_data() {
     message("lavender-grey band right of the marker", area(249, 252, 186, 187), band);
     message("marker", area(247, 248, 184, 188), marker);
 
+    const QImage cataloguePicture = decodedPicture(resources::kTfzzCataloguePicture);
     const QColor red(232, 48, 48);
     const QColor outline(88, 88, 88);
     const QColor redBand(233, 47, 48);
@@ -103,7 +95,7 @@ void TestTfzzPictures::flatElement_data() {
     const QColor pinkDown(246, 154, 162);
     auto catalogue = [&](const char* name, QRect r, QColor c) {
         QTest::newRow(qPrintable(QStringLiteral("catalogue: %1").arg(QLatin1String(name))))
-            << kCatalogue << r << c;
+            << cataloguePicture << r << c;
     };
     catalogue("header bar above the triangle and title", area(0, 255, 0, 3), red);
     catalogue("header bar below the triangle and title", area(0, 255, 12, 15), red);
@@ -133,40 +125,41 @@ void TestTfzzPictures::flatElement_data() {
 }
 
 void TestTfzzPictures::flatElement() {
-    QFETCH(QString, picture);
+    QFETCH(QImage, picture);
     QFETCH(QRect, rect);
     QFETCH(QColor, colour);
-    const QString stray = strayPixel(decoded(picture), rect, colour);
+    const QString stray = strayPixel(picture, rect, colour);
     QVERIFY2(stray.isEmpty(), qPrintable(stray));
 }
 
 void TestTfzzPictures::letteringOnlyUnderTheBox_data() {
-    QTest::addColumn<QString>("picture");
+    QTest::addColumn<QImage>("picture");
     QTest::addColumn<QRect>("frameInterior");
     QTest::addColumn<QRect>("underTheBox");
     // The lettering's line bands, 16 rows apart.
     QTest::addColumn<QList<QRect>>("lineBands");
     QTest::newRow("message box: two lines under x 16..232, y 152..184")
-        << kMessage << area(12, 231, 151, 184) << area(16, 232, 152, 184)
+        << decodedPicture(resources::kTfzzMessagePicture) << area(12, 231, 151, 184)
+        << area(16, 232, 152, 184)
         << QList<QRect>{area(16, 203, 154, 166), area(16, 203, 171, 182)};
     // The box's edges are fractional (x 43.33..219.33, y 136..181.67): only
     // whole columns and rows inside them count.
     QTest::newRow("catalogue: three lines under x 44..219, y 136..181")
-        << kCatalogue << area(17, 238, 137, 182) << area(44, 219, 136, 181)
+        << decodedPicture(resources::kTfzzCataloguePicture) << area(17, 238, 137, 182)
+        << area(44, 219, 136, 181)
         << QList<QRect>{area(44, 208, 139, 150), area(44, 208, 155, 166), area(44, 208, 171, 180)};
 }
 
 void TestTfzzPictures::letteringOnlyUnderTheBox() {
-    QFETCH(QString, picture);
+    QFETCH(QImage, picture);
     QFETCH(QRect, frameInterior);
     QFETCH(QRect, underTheBox);
     QFETCH(QList<QRect>, lineBands);
-    const QImage image = decoded(picture);
-    const int inkInFrame = darkPixels(image, frameInterior);
+    const int inkInFrame = darkPixels(picture, frameInterior);
     int inkInLines = 0;
     for (const QRect& band : lineBands) {
         QVERIFY2(underTheBox.contains(band), "a line of lettering reaches past the box");
-        const int ink = darkPixels(image, band);
+        const int ink = darkPixels(picture, band);
         QVERIFY2(ink > 100, "a line of sample lettering is missing");
         inkInLines += ink;
     }
@@ -174,25 +167,18 @@ void TestTfzzPictures::letteringOnlyUnderTheBox() {
 }
 
 void TestTfzzPictures::duskSceneInBlueTones() {
-    const QImage image = decoded(kMessage);
-    qint64 red = 0, green = 0, blue = 0;
-    for (int y = 0; y <= 144; ++y)
-        for (int x = 0; x < 256; ++x) {
-            const QRgb p = image.pixel(x, y);
-            red += qRed(p);
-            green += qGreen(p);
-            blue += qBlue(p);
-        }
-    QVERIFY(blue > red && blue > green);
+    const QImage image = decodedPicture(resources::kTfzzMessagePicture);
+    const QRgb mean = average(image, area(0, 255, 0, 144));
+    QVERIFY2(qBlue(mean) > qRed(mean) && qBlue(mean) > qGreen(mean), qPrintable(describe(mean)));
     // Dusk: darker than middle grey on the whole, and a scene, not one flat colour.
-    QVERIFY(blue / (145 * 256) < 128);
+    QVERIFY(qBlue(mean) < 128);
     QVERIFY(!strayPixel(image, area(0, 255, 0, 144), image.pixelColor(0, 0), 24).isEmpty());
     // The corner the back button hides is dark.
     QVERIFY(strayPixel(image, area(0, 16, 0, 16), QColor(20, 20, 50), 30).isEmpty());
 }
 
 void TestTfzzPictures::headerTriangleAndTitle() {
-    const QImage image = decoded(kCatalogue);
+    const QImage image = decodedPicture(resources::kTfzzCataloguePicture);
     const QColor white(255, 255, 255);
     const QColor red(232, 48, 48);
     // Down-pointing: its full width at the top row, two columns at the tip.
@@ -208,7 +194,7 @@ void TestTfzzPictures::headerTriangleAndTitle() {
 }
 
 void TestTfzzPictures::panelCornersCurved() {
-    const QImage image = decoded(kCatalogue);
+    const QImage image = decodedPicture(resources::kTfzzCataloguePicture);
     for (QPoint corner : {QPoint(6, 134), QPoint(249, 134), QPoint(6, 185), QPoint(249, 185)})
         QVERIFY2(qGray(image.pixel(corner)) > 200, qPrintable(QString::number(corner.x())));
 }

@@ -1,14 +1,11 @@
 // Typing into the TF/ZZ previews: where the letters go, where the lines
 // break, and how many lines the boxes hold with the stand-in face.
 
-#include "shell/editbox.h"
-#include "tests/pixel_areas.h"
+#include "tests/support/pixels.h"
 #include "tests/support/session.h"
+#include "tests/support/typing.h"
 
 #include <QLabel>
-#include <QScrollBar>
-#include <QTextBlock>
-#include <QTextLayout>
 #include <QWindow>
 
 using namespace zrkn;
@@ -16,31 +13,11 @@ using namespace zrkn::test;
 
 namespace {
 
-EditBox* boxOf(QWidget* window) {
-    return qobject_cast<EditBox*>(control(window, QStringLiteral("Text1")));
-}
-
 // Keys pressed on the window as a user presses them: the application hands
 // them to whatever has the focus.
 void typeIntoWindow(QWidget* window, const QString& text) {
     for (QChar c : text)
         QTest::keyClick(window->windowHandle(), c.toLatin1());
-}
-
-// Empties the box and types the lines into it, Return between them.
-void typeLines(EditBox* box, const QStringList& lines) {
-    box->setFocus();
-    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClick(box, Qt::Key_Delete);
-    for (qsizetype i = 0; i < lines.size(); ++i) {
-        if (i > 0)
-            QTest::keyClick(box, Qt::Key_Return);
-        QTest::keyClicks(box, lines[i]);
-    }
-}
-
-bool standInFace(const EditBox* box) {
-    return QFontInfo(box->font()).family() == QStringLiteral("Unifont");
 }
 
 } // namespace
@@ -63,8 +40,8 @@ void TestTfzzTyping::messageBoxTakesLettersWithoutAClick() {
     QWidget* window = session.show("Form08");
     QVERIFY(window);
     typeIntoWindow(window, QStringLiteral("Hello"));
-    QVERIFY2(boxOf(window)->text().contains(QStringLiteral("Hello")),
-             qPrintable(boxOf(window)->text()));
+    QVERIFY2(editBox(window)->text().contains(QStringLiteral("Hello")),
+             qPrintable(editBox(window)->text()));
 }
 
 void TestTfzzTyping::catalogueTakesLettersOnlyAfterTab() {
@@ -72,12 +49,12 @@ void TestTfzzTyping::catalogueTakesLettersOnlyAfterTab() {
     QWidget* window = session.show("Form09");
     QVERIFY(window);
     typeIntoWindow(window, QStringLiteral("abc"));
-    QCOMPARE(boxOf(window)->text(), QStringLiteral("Insert text"));
+    QCOMPARE(editBox(window)->text(), QStringLiteral("Insert text"));
     QCOMPARE(session.loaded(), QStringList{QStringLiteral("Form09")});
     QTest::keyClick(window->windowHandle(), Qt::Key_Tab);
     typeIntoWindow(window, QStringLiteral("xyz"));
-    QVERIFY2(boxOf(window)->text().contains(QStringLiteral("xyz")),
-             qPrintable(boxOf(window)->text()));
+    QVERIFY2(editBox(window)->text().contains(QStringLiteral("xyz")),
+             qPrintable(editBox(window)->text()));
 }
 
 void TestTfzzTyping::wrapsAtTheBoxNotTheFrame_data() {
@@ -95,7 +72,7 @@ void TestTfzzTyping::wrapsAtTheBoxNotTheFrame() {
     Session session;
     QWidget* w = session.show(window.toStdString());
     QVERIFY(w);
-    EditBox* box = boxOf(w);
+    EditBox* box = editBox(w);
     const QFontMetrics metrics(box->font());
     const int room = box->viewport()->width();
     const int textLeft = box->x() + box->viewport()->x();
@@ -114,6 +91,7 @@ void TestTfzzTyping::wrapsAtTheBoxNotTheFrame() {
         }
     }
     QVERIFY2(!last.isEmpty(), "no word fits between the box's edge and the frame's");
+    emptyBox(box);
     typeLines(box, {line + ' ' + last});
 
     const QTextLayout* layout = box->document()->firstBlock().layout();
@@ -150,14 +128,12 @@ void TestTfzzTyping::linesThatFit() {
     Session session;
     QWidget* w = session.show(window.toStdString());
     QVERIFY(w);
-    EditBox* box = boxOf(w);
-    if (!standInFace(box))
+    EditBox* box = editBox(w);
+    if (faceInUse(box) != QStringLiteral("Unifont"))
         QSKIP("the edition face is installed; its own metrics decide the fit");
 
-    QStringList text;
-    for (int i = 1; i <= lines; ++i)
-        text << QStringLiteral("Line %1").arg(i);
-    typeLines(box, text);
+    emptyBox(box);
+    typeLines(box, numberedLines(lines));
     // Every line whole in view, the first still at the top.
     QCOMPARE(box->verticalScrollBar()->value(), 0);
     QVERIFY2(box->cursorRect().bottom() < box->viewport()->height(),
@@ -166,12 +142,10 @@ void TestTfzzTyping::linesThatFit() {
                             .arg(box->viewport()->height())));
 
     // One line more scrolls the first out of sight, with no scroll bar.
-    QTest::keyClick(box, Qt::Key_Return);
-    QTest::keyClicks(box, QStringLiteral("One more"));
+    typeLines(box, {"", "One more"});
     QVERIFY(box->verticalScrollBar()->value() > 0);
     QVERIFY(box->cursorRect().bottom() < box->viewport()->height());
-    QVERIFY(!box->verticalScrollBar()->isVisible());
-    QVERIFY(!box->horizontalScrollBar()->isVisible());
+    QVERIFY(!showsAScrollBar(box));
 }
 
 void TestTfzzTyping::typedTextGoneAfterLeaving_data() {
@@ -193,7 +167,8 @@ void TestTfzzTyping::typedTextGoneAfterLeaving() {
     Session session;
     QWidget* w = session.show(window.toStdString());
     QVERIFY(w);
-    typeLines(boxOf(w), {QStringLiteral("typed before")});
+    emptyBox(editBox(w));
+    typeLines(editBox(w), {QStringLiteral("typed before")});
     clickButton(w, QStringLiteral("Command1"));
     Session::settle();
     QWidget* menu = session.window("Form03");
@@ -203,7 +178,7 @@ void TestTfzzTyping::typedTextGoneAfterLeaving() {
     Session::settle();
     QWidget* again = session.window(window.toStdString());
     QVERIFY(again);
-    QCOMPARE(boxOf(again)->text(), initial);
+    QCOMPARE(editBox(again)->text(), initial);
 }
 
 ZRKN_TEST_MAIN(TestTfzzTyping)

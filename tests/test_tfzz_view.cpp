@@ -2,12 +2,10 @@
 // the box in the edition face, and, from a grab of the window, the frame that
 // stays in view around the box while the box hides the picture's lettering.
 
-#include "shell/editbox.h"
-#include "tests/pixel_areas.h"
+#include "assets/resources.h"
+#include "tests/support/pixels.h"
 #include "tests/support/session.h"
-
-#include <QTextBlock>
-#include <QTextLayout>
+#include "tests/support/typing.h"
 
 using namespace zrkn;
 using namespace zrkn::test;
@@ -20,19 +18,6 @@ QImage grabOpened(Session& session, const QString& name) {
     QWidget* window = session.show(name.toStdString());
     if (!window)
         return {};
-    hideCarets(window);
-    return grabClient(window);
-}
-
-// The loaded window with its box emptied as a user would (select all, delete).
-QImage grabEmptied(Session& session, const QString& name) {
-    QWidget* window = session.window(name.toStdString());
-    if (!window)
-        return {};
-    QWidget* box = control(window, QStringLiteral("Text1"));
-    box->setFocus();
-    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClick(box, Qt::Key_Delete);
     hideCarets(window);
     return grabClient(window);
 }
@@ -77,7 +62,7 @@ void TestTfzzView::opens() {
     QVERIFY(w);
     QCOMPARE(w->windowTitle(), caption);
     QCOMPARE(w->size(), client);
-    auto* edit = qobject_cast<EditBox*>(control(w, QStringLiteral("Text1")));
+    EditBox* edit = editBox(w);
     QVERIFY(edit);
     QCOMPARE(edit->geometry(), box);
     QCOMPARE(edit->text(), text);
@@ -164,7 +149,7 @@ void TestTfzzView::boxHidesTheLettering() {
     QVERIFY(darkPixels(grabOpened(session, window), box) > 20);
     // With no text the box shows nothing but its background: none of the
     // picture's lettering, and the white of the frame it merges with.
-    const QImage grab = grabEmptied(session, window);
+    const QImage grab = grabEmptied(session.window(window.toStdString()));
     const QString stray = strayPixel(grab, box, QColor(248, 248, 248));
     QVERIFY2(stray.isEmpty(), qPrintable(stray));
     QCOMPARE(darkPixels(grab, box, 240), 0);
@@ -175,7 +160,7 @@ void TestTfzzView::catalogueCutsOffLastColumnAndRow() {
     const QImage grab = grabOpened(session, QStringLiteral("Form09"));
     QCOMPARE(grab.size(), QSize(255, 191));
     // What does show is the picture up to its column 254 and row 190.
-    const QImage picture(QStringLiteral(":/zrkn/pictures/tfzz-catalogue.jpg"));
+    const QImage picture = decodedPicture(resources::kTfzzCataloguePicture);
     for (QPoint p : {QPoint(254, 0), QPoint(254, 190), QPoint(0, 190), QPoint(128, 190)})
         QCOMPARE(grab.pixel(p), picture.pixel(p));
 }
