@@ -20,8 +20,6 @@
 namespace zrkn::e2e {
 namespace {
 
-constexpr int kServerTimeoutMs = 15000;
-
 // Starts a program whose output is of no interest; keepOpen is a descriptor it
 // inherits. The child is told to end when this process ends, so that no
 // server outlives a crashed or timed-out test.
@@ -77,7 +75,7 @@ bool Desktop::startServer() {
     std::string number;
     pollfd readable{pipeFds[0], POLLIN, 0};
     char c = 0;
-    while (poll(&readable, 1, kServerTimeoutMs) > 0 && read(pipeFds[0], &c, 1) == 1 && c != '\n')
+    while (poll(&readable, 1, kPatienceMs) > 0 && read(pipeFds[0], &c, 1) == 1 && c != '\n')
         number += c;
     close(pipeFds[0]);
     if (number.empty() || c != '\n') {
@@ -86,13 +84,19 @@ bool Desktop::startServer() {
     }
     setenv("DISPLAY", (":" + number).c_str(), 1);
     setenv("QT_QPA_PLATFORM", "xcb", 1);
+    // No session bus on this desktop, and none to be started: with no address
+    // Qt's X platform asks D-Bus to launch one per display, which forks the
+    // program, and whose failure leaves a buffer in libdbus that the leak
+    // checker reports at exit. An address that cannot exist fails at once.
+    // The program inherits it with the rest of the environment.
+    setenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/dev/null/no-bus", 1);
     return true;
 }
 
 bool Desktop::startWindowManager() {
     m_windowManager = spawn({"openbox", "--sm-disable"});
     // The window manager is ready once it names itself on the root window.
-    if (!QTest::qWaitFor([] { return exitCodeOf("wmctrl", {"-m"}) == 0; }, kServerTimeoutMs)) {
+    if (!QTest::qWaitFor([] { return exitCodeOf("wmctrl", {"-m"}) == 0; }, kPatienceMs)) {
         std::fprintf(stderr, "e2e: the window manager (openbox) did not start\n");
         return false;
     }

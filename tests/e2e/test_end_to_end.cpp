@@ -92,7 +92,8 @@ void EndToEnd::windowOpensCentredAtItsSize() {
     requestMaximise(id);
     requestGeometry(id, client.size() + QSize(60, 40), moved);
     m_tour.touched();
-    QVERIFY(QTest::qWaitFor([&] { return clientRect(id).topLeft() != client.topLeft(); }));
+    QVERIFY(
+        QTest::qWaitFor([&] { return clientRect(id).topLeft() != client.topLeft(); }, kPatienceMs));
     QCOMPARE(clientRect(id).size(), client.size());
 }
 
@@ -153,7 +154,7 @@ void EndToEnd::closeBoxOfLastWindowEndsProgram() {
     QFETCH(QString, window);
     QVERIFY(m_tour.reach(window));
     closeWindow(m_tour.idOf(window));
-    QCOMPARE(m_tour.waitForEnd(10000), 0);
+    QCOMPARE(m_tour.waitForEnd(kPatienceMs), 0);
 }
 
 void EndToEnd::programGoesOnWhileAboutIsOpen_data() {
@@ -183,7 +184,7 @@ void EndToEnd::programGoesOnWhileAboutIsOpen() {
     QVERIFY(m_tour.running());
 
     closeWindow(m_tour.idOf(kAbout));
-    QCOMPARE(m_tour.waitForEnd(10000), 0);
+    QCOMPARE(m_tour.waitForEnd(kPatienceMs), 0);
 }
 
 void EndToEnd::typedTextShowsInTheBox_data() {
@@ -208,17 +209,19 @@ void EndToEnd::typedTextShowsInTheBox() {
     clickAt(m_tour.onScreen(window, place.center()));
     m_tour.touched();
     typeText(QStringLiteral("WW"));
-    QVERIFY(QTest::qWaitFor([&] {
-        return changedPixels(opened, m_tour.steadyClient(window), place, true) >= kTextInk;
-    }));
+    QVERIFY(QTest::qWaitFor(
+        [&] { return changedPixels(opened, m_tour.steadyClient(window), place, true) >= kTextInk; },
+        kPatienceMs));
 
     const QImage before = m_tour.steadyClient(window);
     typeText(QStringLiteral("Wm Wm Wm"));
     QImage after;
-    QVERIFY(QTest::qWaitFor([&] {
-        after = m_tour.steadyClient(window);
-        return changedPixels(before, after, place, true) >= kTextInk;
-    }));
+    QVERIFY(QTest::qWaitFor(
+        [&] {
+            after = m_tour.steadyClient(window);
+            return changedPixels(before, after, place, true) >= kTextInk;
+        },
+        kPatienceMs));
     QCOMPARE(changedPixels(before, after, place, false), 0);
 }
 

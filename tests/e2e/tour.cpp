@@ -8,8 +8,6 @@
 namespace zrkn::e2e {
 namespace {
 
-constexpr int kWindowTimeoutMs = 10000;
-
 QString nameOfCaption(const QString& caption) {
     for (const ExpectedWindow& window : expectedWindows())
         if (window.caption == caption)
@@ -38,7 +36,7 @@ bool Tour::start() {
     m_program->start(QStringLiteral(ZRKN_PROGRAM_PATH), {});
     m_current = QStringLiteral("Form00");
     m_fresh = true;
-    return m_program->waitForStarted() && waitForOpen({m_current});
+    return m_program->waitForStarted(kPatienceMs) && waitForOpen({m_current});
 }
 
 bool Tour::reach(const QString& window) {
@@ -85,7 +83,7 @@ QStringList Tour::openWindows() const {
 
 bool Tour::waitForOpen(QStringList windows) const {
     windows.sort();
-    if (QTest::qWaitFor([&] { return openWindows() == windows; }, kWindowTimeoutMs))
+    if (QTest::qWaitFor([&] { return openWindows() == windows; }, kPatienceMs))
         return true;
     qWarning("e2e: open are %s, not %s", qPrintable(openWindows().join(", ")),
              qPrintable(windows.join(", ")));
@@ -101,7 +99,7 @@ QString Tour::idOf(const QString& window) const {
 }
 
 bool Tour::waitActive(const QString& window) const {
-    return QTest::qWaitFor([&] { return isActive(idOf(window)); }, kWindowTimeoutMs);
+    return QTest::qWaitFor([&] { return isActive(idOf(window)); }, kPatienceMs);
 }
 
 QPoint Tour::onScreen(const QString& window, QPoint inClient) const {
@@ -139,7 +137,7 @@ QImage Tour::steadyClient(const QString& window) const {
             last = next;
             return steady;
         },
-        kWindowTimeoutMs);
+        kPatienceMs);
     if (!steady)
         qWarning("e2e: %s does not stop changing", qPrintable(window));
     return last;

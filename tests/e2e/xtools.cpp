@@ -9,8 +9,6 @@
 namespace zrkn::e2e {
 namespace {
 
-constexpr int kToolTimeoutMs = 10000;
-
 struct Finished {
     int exitCode = -1;
     QString output;
@@ -21,7 +19,7 @@ Finished run(const QString& program, const QStringList& arguments) {
     // What the tools say on standard error is left unread: asked about a
     // window that has just gone, they complain, and the caller asks again.
     process.start(program, arguments);
-    if (!process.waitForFinished(kToolTimeoutMs) || process.exitStatus() != QProcess::NormalExit)
+    if (!process.waitForFinished(kPatienceMs) || process.exitStatus() != QProcess::NormalExit)
         return {};
     return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput())};
 }

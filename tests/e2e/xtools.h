@@ -13,6 +13,12 @@
 
 namespace zrkn::e2e {
 
+// How long the suite waits for the program, a tool or the desktop to do what
+// it is asked. Waits poll and end as soon as it is done, so a passing run
+// takes no longer for it; the margin is for a loaded machine and for a
+// sanitized build, whose leak check at exit adds its own delay.
+constexpr int kPatienceMs = 60000;
+
 // Runs a tool to its end: its standard output, or its exit code.
 QString outputOf(const QString& program, const QStringList& arguments);
 int exitCodeOf(const QString& program, const QStringList& arguments);
