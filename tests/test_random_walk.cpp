@@ -3,12 +3,17 @@
 // clicks, and events that reach a window just unloaded. After every step the
 // windows loaded are the ones the navigation rule allows, each window that
 // opened is fresh, and the program has ended exactly when no window is left.
+// Every other round runs with a fault injected: the J/N/N catalogue preview's
+// picture is missing, so "Zarkolog" in the J/N/N menu fails its Show; that
+// step must tell the user and leave the menu loaded.
 // A failing walk prints its seed; ZRKN_WALK_SEED=<n> replays it.
 
 #include "shell/editbox.h"
 #include "shell/formwindow.h"
+#include "shell/windows.h"
 #include "tests/support/session.h"
 
+#include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
@@ -17,6 +22,7 @@
 #include <map>
 #include <random>
 #include <set>
+#include <vector>
 
 using namespace zrkn;
 using namespace zrkn::test;
@@ -68,12 +74,38 @@ QString targetOf(const QString& window, const QString& button) {
     return {};
 }
 
+// The real project but for one window whose picture is not there.
+Project projectWithFault() {
+    static const std::vector<ControlDef> controls = [] {
+        std::vector<ControlDef> list(windows::form07.controls.begin(),
+                                     windows::form07.controls.end());
+        for (ControlDef& c : list)
+            if (c.kind == ControlKind::Image)
+                c.picture = ":/zrkn/pictures/not-there.jpg";
+        return list;
+    }();
+    static const WindowDef broken = [] {
+        WindowDef def = windows::form07;
+        def.controls = controls;
+        return def;
+    }();
+    static const std::array<WindowEntry, kWindowCount> entries = [] {
+        std::array<WindowEntry, kWindowCount> list = windowRegistry();
+        list[std::size_t(WindowId::Form07)].definition = &broken;
+        return list;
+    }();
+    Project faulty = zrkn::project();
+    faulty.windows = entries;
+    return faulty;
+}
+
 class Walk {
 public:
     explicit Walk(unsigned seed) : m_rng(seed) { newRound(); }
 
     int step() const { return m_step; }
     std::size_t windowsOpened() const { return m_opened.size(); }
+    int faultsMet() const { return m_faults; }
     int rounds() const { return m_rounds; }
 
     void run(int steps) {
@@ -134,8 +166,9 @@ private:
 
     void newRound() {
         m_session.reset();
-        m_session = std::make_unique<Session>();
         ++m_rounds;
+        m_faulty = m_rounds % 2 == 0;
+        m_session = std::make_unique<Session>(m_faulty ? projectWithFault() : zrkn::project());
         QCOMPARE(m_session->runtime().start(), Failure::None);
         QVERIFY(waitActive(m_session->window("Form00")));
         check();
@@ -249,6 +282,7 @@ private:
     void check() {
         const auto windows = loaded();
         const QString where = QStringLiteral("step %1").arg(m_step);
+        checkFault(where);
 
         int besidesAbout = 0;
         for (const auto& [name, window] : windows)
@@ -279,6 +313,25 @@ private:
                 QVERIFY2(last.isNull(), qPrintable(where + " " + name));
     }
 
+    // After a step that met the injected fault: the message names the window
+    // that failed, and the menu whose button was pressed is still loaded.
+    void checkFault(const QString& where) {
+        QList<QMessageBox*> messages;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* box = qobject_cast<QMessageBox*>(w); box && box->isVisible())
+                messages << box;
+        if (messages.isEmpty())
+            return;
+        QVERIFY2(m_faulty, qPrintable(where));
+        for (QMessageBox* box : messages) {
+            QVERIFY2(box->text().contains("Form07"), qPrintable(where + " " + box->text()));
+            delete box;
+        }
+        QVERIFY2(m_session->window("Form02"), qPrintable(where));
+        QVERIFY2(!m_session->window("Form07"), qPrintable(where));
+        ++m_faults;
+    }
+
     void checkFresh(const QString& name, QWidget* window, const QString& which) {
         const QPoint centre = window->screen()->availableGeometry().center();
         const QPoint offset = window->geometry().center() - centre;
@@ -299,6 +352,8 @@ private:
     std::set<QString> m_opened;
     int m_step = 0;
     int m_rounds = 0;
+    int m_faults = 0;
+    bool m_faulty = false;
 };
 
 } // namespace
@@ -332,6 +387,7 @@ void TestRandomWalk::walk() {
     if (QTest::currentTestFailed())
         return;
     QCOMPARE(walk.windowsOpened(), kWindowCount);
+    QVERIFY(walk.faultsMet() > 0);
     walk.checkNoWidgetOutlivesItsWindow();
 }
 
