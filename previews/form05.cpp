@@ -23,7 +23,8 @@ constexpr ControlDef kControls[] = {
      .foreColor = systemColour(5),
      .tabIndex = 0,
      .borderStyle = 0,
-     .multiLine = true},
+     .multiLine = true,
+     .extraSetting = 0},
     screenPicture("Image1", resources::kQkCataloguePicture),
 };
 

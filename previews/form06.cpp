@@ -19,7 +19,8 @@ constexpr ControlDef kControls[] = {
      .font = editionFace(kJnnFace, 11.25),
      .tabIndex = 1,
      .borderStyle = 0,
-     .multiLine = true},
+     .multiLine = true,
+     .extraSetting = 0},
     backButton(0, "Form02"),
     screenPicture("Image1", resources::kJnnMessagePicture),
 };

@@ -20,7 +20,8 @@ constexpr ControlDef kControls[] = {
      .font = editionFace(kTfzzFace, 10.5, 254),
      .tabIndex = 0,
      .borderStyle = 0,
-     .multiLine = true},
+     .multiLine = true,
+     .extraSetting = 0},
     screenPicture("Image1", resources::kTfzzMessagePicture),
 };
 

@@ -19,7 +19,8 @@ constexpr ControlDef kControls[] = {
      .font = editionFace(kTfzzFace, 10.5, 254),
      .tabIndex = 1,
      .borderStyle = 0,
-     .multiLine = true},
+     .multiLine = true,
+     .extraSetting = 0},
     backButton(0, "Form03"),
     screenPicture("Image1", resources::kTfzzCataloguePicture),
 };

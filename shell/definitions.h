@@ -60,6 +60,9 @@ struct ControlDef {
     int borderStyle = 1;                 // an edit box with 0 has no border
     bool multiLine = false;
     std::string_view picture; // resource path of a picture view's Picture
+    // A further setting of the platform's edit box that some boxes store,
+    // always with the value 0; nothing reads it.
+    std::optional<int> extraSetting;
     std::optional<ClickBinding> click;
 };
 
