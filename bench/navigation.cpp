@@ -3,6 +3,7 @@
 #include "bench/framewatch.h"
 #include "bench/wait.h"
 #include "shell/geometry.h"
+#include "shell/names.h"
 #include "shell/registry.h"
 
 #include <QPushButton>
@@ -14,10 +15,6 @@
 
 namespace zrkn::bench {
 namespace {
-
-QString qstr(std::string_view s) {
-    return QString::fromUtf8(s.data(), qsizetype(s.size()));
-}
 
 struct Hop {
     std::string_view own;
@@ -83,8 +80,8 @@ double timeClick(FrameWatchApplication& app, QWidget* button, const QString& tar
 double programHop(FrameWatchApplication& app, Runtime& runtime, const Hop& hop) {
     const ControlDef& control = *buttonTo(hop.own, hop.target);
     QWidget* own = runtime.takeInstance(hop.own).window();
-    auto* button = own->findChild<QWidget*>(qstr(control.name), Qt::FindDirectChildrenOnly);
-    return timeClick(app, button, qstr(hop.target), control.click->unloadOwn ? own : nullptr);
+    auto* button = own->findChild<QWidget*>(toQString(control.name), Qt::FindDirectChildrenOnly);
+    return timeClick(app, button, toQString(hop.target), control.click->unloadOwn ? own : nullptr);
 }
 
 void closeWindow(Runtime& runtime, std::string_view name) {

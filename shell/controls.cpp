@@ -1,4 +1,5 @@
 #include "shell/controls.h"
+#include "shell/names.h"
 
 #include "shell/colours.h"
 #include "shell/commandbutton.h"
@@ -16,14 +17,8 @@
 namespace zrkn {
 namespace {
 
-QString qstr(std::string_view s) {
-    return QString::fromUtf8(s.data(), qsizetype(s.size()));
-}
-
 void applyCommon(QWidget* widget, const ControlDef& control, const QRect& rect) {
-    widget->setObjectName(
-        control.index < 0 ? qstr(control.name)
-                          : QStringLiteral("%1(%2)").arg(qstr(control.name)).arg(control.index));
+    widget->setObjectName(controlName(control));
     widget->setGeometry(rect);
     if (control.font) {
         widget->setFont(fontOf(*control.font));
@@ -35,7 +30,7 @@ QWidget* buildCommandButton(const ControlDef& control, QWidget* window,
                             const std::function<void()>& onClick) {
     // A standard button is painted in the system colours: a stored BackColor
     // or MaskColor does not show.
-    auto* button = new CommandButton(qstr(control.caption), window);
+    auto* button = new CommandButton(toQString(control.caption), window);
     applyCommon(button, control, pixelRect(control));
     button->setFocusPolicy(Qt::StrongFocus);
     QObject::connect(button, &QPushButton::clicked, button, [onClick] { onClick(); });
@@ -43,7 +38,7 @@ QWidget* buildCommandButton(const ControlDef& control, QWidget* window,
 }
 
 QWidget* buildLabel(const ControlDef& control, QWidget* window) {
-    auto* label = new QLabel(qstr(control.caption), window);
+    auto* label = new QLabel(toQString(control.caption), window);
     applyCommon(label, control, pixelRect(control));
     label->setTextFormat(Qt::PlainText);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -73,7 +68,7 @@ QWidget* buildEditBox(const ControlDef& control, QWidget* window) {
         palette.setColor(group, QPalette::Text, fore);
     }
     box->setPalette(palette);
-    box->setText(qstr(control.caption));
+    box->setText(toQString(control.caption));
     return box;
 }
 
@@ -114,7 +109,8 @@ Failure decodedPicture(const QString& path, QPixmap* pixmap) {
 
 Failure buildPictureView(const ControlDef& control, QWidget* window, QWidget** built) {
     QPixmap pixmap;
-    if (Failure failure = decodedPicture(qstr(control.picture), &pixmap); failure != Failure::None)
+    if (Failure failure = decodedPicture(toQString(control.picture), &pixmap);
+        failure != Failure::None)
         return failure;
     // The view takes the picture's own size.
     auto* view = new PictureView(window);

@@ -1,4 +1,5 @@
 #include "shell/fonts.h"
+#include "shell/names.h"
 
 #include "shell/geometry.h"
 
@@ -24,14 +25,10 @@ constexpr std::array kSubstitutes{
     Substitute{"Maiandra GD", "Nimbus Sans Narrow"},
 };
 
-QString qstr(std::string_view s) {
-    return QString::fromUtf8(s.data(), qsizetype(s.size()));
-}
-
 } // namespace
 
 QFont fontOf(const FontDef& def) {
-    QFont font(qstr(def.face));
+    QFont font(toQString(def.face));
     font.setPixelSize(pixelSizeOf(def.points));
     font.setWeight(QFont::Weight(def.weight));
     font.setItalic(def.italic);
@@ -45,7 +42,7 @@ QFont fontOf(const FontDef& def) {
 
 void installFaceSubstitutes() {
     for (const auto& s : kSubstitutes)
-        QFont::insertSubstitution(qstr(s.face), qstr(s.standIn));
+        QFont::insertSubstitution(toQString(s.face), toQString(s.standIn));
 }
 
 } // namespace zrkn

@@ -1,4 +1,5 @@
 #include "shell/runtime.h"
+#include "shell/names.h"
 
 #include "shell/colours.h"
 #include "shell/controls.h"
@@ -18,10 +19,6 @@
 
 namespace zrkn {
 namespace {
-
-QString qstr(std::string_view s) {
-    return QString::fromUtf8(s.data(), qsizetype(s.size()));
-}
 
 // Layering: push buttons and edit boxes lie in front of labels and picture
 // views; within each group the earlier control lies in front. Qt stacks a
@@ -55,8 +52,8 @@ QWidget* Instance::window() const {
 
 QString messageOf(const RuntimeError& error) {
     return QStringLiteral("Run-time error: %1 of window %2 failed: %3.")
-        .arg(qstr(nameOf(error.operation)), QString::fromStdString(error.object),
-             qstr(describe(error.failure)));
+        .arg(toQString(nameOf(error.operation)), QString::fromStdString(error.object),
+             toQString(describe(error.failure)));
 }
 
 Runtime::Runtime(Project project, std::function<void()> endOfProcess)
@@ -115,9 +112,9 @@ Failure Runtime::load(Instance& instance) {
             closeBox(instance);
     });
     FormWindow* raw = window.get();
-    window->setObjectName(qstr(definition->name));
-    window->setWindowTitle(qstr(definition->caption));
-    window->setWindowIcon(QIcon(qstr(definition->icon)));
+    window->setObjectName(toQString(definition->name));
+    window->setWindowTitle(toQString(definition->caption));
+    window->setWindowIcon(QIcon(toQString(definition->icon)));
     window->setFont(fontOf(definition->font.value_or(kDefaultFont)));
     QPalette palette = window->palette();
     palette.setColor(QPalette::Window, colourOf(definition->backColor.value_or(systemColour(15))));

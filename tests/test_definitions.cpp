@@ -3,6 +3,7 @@
 
 #include "shell/colours.h"
 #include "shell/geometry.h"
+#include "shell/names.h"
 #include "tests/support/session.h"
 
 #include <set>
@@ -19,14 +20,7 @@ private slots:
     void windowedControlsDoNotOverlap();
 };
 
-namespace {
-
-QString nameOf(const ControlDef& c) {
-    QString name = QString::fromUtf8(c.name.data(), qsizetype(c.name.size()));
-    return c.index < 0 ? name : QStringLiteral("%1(%2)").arg(name).arg(c.index);
-}
-
-} // namespace
+namespace {} // namespace
 
 void TestDefinitions::everyWindowAtItsNameAndDefined() {
     for (const WindowEntry& entry : windowRegistry()) {
@@ -39,7 +33,7 @@ void TestDefinitions::controlNamesAreUnique() {
     for (const WindowEntry& entry : windowRegistry()) {
         std::set<QString> seen;
         for (const ControlDef& c : entry.definition->controls)
-            QVERIFY2(seen.insert(nameOf(c)).second, qPrintable(nameOf(c)));
+            QVERIFY2(seen.insert(controlName(c)).second, qPrintable(controlName(c)));
     }
 }
 
@@ -52,7 +46,7 @@ void TestDefinitions::colourWordsResolve() {
         for (const ControlDef& c : w.controls)
             for (auto word : {c.backColor, c.foreColor, c.maskColor})
                 if (word)
-                    QVERIFY2(isResolvable(*word), qPrintable(nameOf(c)));
+                    QVERIFY2(isResolvable(*word), qPrintable(controlName(c)));
     }
 }
 
@@ -70,7 +64,7 @@ void TestDefinitions::bindingsTargetRegisteredWindows() {
             bool found = false;
             for (const WindowEntry& target : windowRegistry())
                 found = found || target.name == c.click->target;
-            QVERIFY2(found, qPrintable(nameOf(c)));
+            QVERIFY2(found, qPrintable(controlName(c)));
         }
     }
     QCOMPARE(bindings, 19);
@@ -92,8 +86,8 @@ void TestDefinitions::windowedControlsDoNotOverlap() {
                     entry.name == "Form4")
                     continue;
                 QVERIFY2(!pixelRect(a).intersects(pixelRect(b)),
-                         qPrintable(QString::fromUtf8(entry.name.data()) + ' ' + nameOf(a) + ' ' +
-                                    nameOf(b)));
+                         qPrintable(toQString(entry.name) + ' ' + controlName(a) + ' ' +
+                                    controlName(b)));
             }
     }
 }

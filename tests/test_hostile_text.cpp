@@ -5,6 +5,7 @@
 // line in view, answers keys afterwards, and the window unloads cleanly.
 
 #include "shell/editbox.h"
+#include "shell/names.h"
 #include "tests/support/session.h"
 
 #include <QClipboard>
@@ -24,10 +25,6 @@ private slots:
 };
 
 namespace {
-
-QString qstr(std::string_view s) {
-    return QString::fromUtf8(s.data(), qsizetype(s.size()));
-}
 
 QString megabyteParagraph() {
     const QString words = QStringLiteral("the fit of a line within its frame ");
@@ -138,12 +135,10 @@ void TestHostileText::pasteIntoEveryBox_data() {
         for (const ControlDef& c : entry.definition->controls) {
             if (c.kind != ControlKind::TextBox)
                 continue;
-            const QString box = c.index < 0
-                                    ? qstr(c.name)
-                                    : QStringLiteral("%1(%2)").arg(qstr(c.name)).arg(c.index);
+            const QString box = controlName(c);
             for (const auto& [what, text] : texts)
                 QTest::addRow("%s %s, %s", entry.name.data(), qPrintable(box), what)
-                    << qstr(entry.name) << box << text;
+                    << toQString(entry.name) << box << text;
         }
 }
 

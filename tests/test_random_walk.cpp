@@ -10,6 +10,7 @@
 
 #include "shell/editbox.h"
 #include "shell/formwindow.h"
+#include "shell/names.h"
 #include "shell/windows.h"
 #include "tests/support/session.h"
 
@@ -39,10 +40,6 @@ namespace {
 
 constexpr int kSteps = 3000;
 
-QString qstr(std::string_view s) {
-    return QString::fromUtf8(s.data(), qsizetype(s.size()));
-}
-
 // The control that has the focus when each window opens; none in the About
 // window, whose labels take no focus.
 const std::map<QString, QString>& firstFocus() {
@@ -57,20 +54,16 @@ const std::map<QString, QString>& firstFocus() {
 
 const WindowDef& definitionOf(const QString& name) {
     for (const WindowEntry& entry : windowRegistry())
-        if (qstr(entry.name) == name)
+        if (toQString(entry.name) == name)
             return *entry.definition;
     qFatal("no window %s", qPrintable(name));
-}
-
-QString controlName(const ControlDef& c) {
-    return c.index < 0 ? qstr(c.name) : QStringLiteral("%1(%2)").arg(qstr(c.name)).arg(c.index);
 }
 
 // The window that a button's Click shows.
 QString targetOf(const QString& window, const QString& button) {
     for (const ControlDef& c : definitionOf(window).controls)
         if (c.click && controlName(c) == button)
-            return qstr(c.click->target);
+            return toQString(c.click->target);
     return {};
 }
 
@@ -159,7 +152,7 @@ private:
     // A button of the window that leads to target, or null.
     QPushButton* buttonTo(QWidget* window, const QString& target) {
         for (const ControlDef& c : definitionOf(window->objectName()).controls)
-            if (c.click && qstr(c.click->target) == target)
+            if (c.click && toQString(c.click->target) == target)
                 return qobject_cast<QPushButton*>(control(window, controlName(c)));
         return nullptr;
     }
@@ -342,7 +335,7 @@ private:
             if (c.kind == ControlKind::TextBox) {
                 auto* box = qobject_cast<EditBox*>(control(window, controlName(c)));
                 QVERIFY2(box, qPrintable(which));
-                QCOMPARE(box->text(), qstr(c.caption));
+                QCOMPARE(box->text(), toQString(c.caption));
             }
     }
 

@@ -1,6 +1,7 @@
 // Every window shows the application icon, and the icon offers each size a
 // desktop asks for, the 64-pixel picture with its transparent margin.
 
+#include "shell/names.h"
 #include "tests/support/session.h"
 
 #include <QIcon>
@@ -18,7 +19,7 @@ private slots:
 void TestWindowIcons::offersEverySize_data() {
     QTest::addColumn<QString>("window");
     for (const WindowEntry& entry : windowRegistry()) {
-        const QString name = QString::fromUtf8(entry.name.data(), qsizetype(entry.name.size()));
+        const QString name = toQString(entry.name);
         QTest::newRow(qPrintable(name)) << name;
     }
 }

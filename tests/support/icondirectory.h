@@ -5,6 +5,7 @@
 // resource share but for their last field.
 
 #include "shell/definitions.h"
+#include "shell/names.h"
 
 #include <QByteArray>
 #include <QFile>
@@ -62,7 +63,7 @@ inline std::optional<QList<IconEntry>> readIconDirectory(const QByteArray& bytes
 
 // The icon file the windows are given, as the program embeds it.
 inline QByteArray applicationIconFile() {
-    QFile file(QString::fromUtf8(kApplicationIcon.data(), qsizetype(kApplicationIcon.size())));
+    QFile file(toQString(kApplicationIcon));
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 

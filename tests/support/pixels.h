@@ -4,6 +4,7 @@
 // told as inclusive pixel rectangles x0..x1 by y0..y1 as the screens' frames
 // are, and colours compared as JPEG gives them back.
 
+#include "shell/names.h"
 #include "tests/support/session.h"
 #include "tests/support/typing.h"
 
@@ -40,8 +41,7 @@ inline QString describe(QRgb seen) {
 
 // An embedded picture, decoded as the picture view decodes it.
 inline QImage decodedPicture(std::string_view resource) {
-    return QImage(QString::fromUtf8(resource.data(), qsizetype(resource.size())))
-        .convertToFormat(QImage::Format_RGB32);
+    return QImage(toQString(resource)).convertToFormat(QImage::Format_RGB32);
 }
 
 // An empty string when every pixel of the area is near the colour; otherwise

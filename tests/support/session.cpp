@@ -1,4 +1,5 @@
 #include "tests/support/session.h"
+#include "shell/names.h"
 
 #include "shell/editbox.h"
 
@@ -38,7 +39,7 @@ QStringList Session::loaded() const {
     QStringList names;
     for (const WindowEntry& entry : m_project.windows)
         if (window(entry.name))
-            names << QString::fromUtf8(entry.name.data(), qsizetype(entry.name.size()));
+            names << toQString(entry.name);
     return names;
 }
 
