@@ -100,6 +100,16 @@ void Canvas::outline(int x0, int x1, int y0, int y1, Rgb colour) {
     columnDown(x1, y0, y1, colour);
 }
 
+void Canvas::rule(int x0, int x1, int y0, int y1, int firstColumn, int firstRow, int step,
+                  Rgb colour) {
+    for (int x = firstColumn; x <= x1; x += step)
+        if (x >= x0)
+            columnDown(x, y0, y1, colour);
+    for (int y = firstRow; y <= y1; y += step)
+        if (y >= y0)
+            rowAcross(x0, x1, y, colour);
+}
+
 void Canvas::shadeRows(int x0, int x1, int y0, int y1, Rgb from, Rgb to) {
     const int steps = y1 - y0;
     for (int y = y0; y <= y1; ++y) {

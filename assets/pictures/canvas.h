@@ -28,6 +28,9 @@ public:
     void columnDown(int x, int y0, int y1, Rgb colour) { fill(x, x, y0, y1, colour); }
     // A one-pixel outline around x0..x1 by y0..y1.
     void outline(int x0, int x1, int y0, int y1, Rgb colour);
+    // Ruling across x0..x1 by y0..y1: a column every step pixels from
+    // firstColumn on, and a row every step pixels from firstRow on.
+    void rule(int x0, int x1, int y0, int y1, int firstColumn, int firstRow, int step, Rgb colour);
     // Rows y0..y1 shaded evenly from one colour to another.
     void shadeRows(int x0, int x1, int y0, int y1, Rgb from, Rgb to);
 

@@ -39,11 +39,7 @@ constexpr Rgb kReturn{48, 100, 220};
 // The page's green ground, ruled in squares of 8 pixels.
 void gridGround(Canvas& c, int y0, int y1) {
     c.fill(0, 255, y0, y1, kPageGreen);
-    for (int x = 0; x < 256; x += 8)
-        c.columnDown(x, y0, y1, kGridGreen);
-    for (int y = y0 - y0 % 8; y <= y1; y += 8)
-        if (y >= y0)
-            c.rowAcross(0, 255, y, kGridGreen);
+    c.rule(0, 255, y0, y1, 0, 0, 8, kGridGreen);
 }
 
 // Fills x0..x1 by y0..y1 with its top-left and bottom-right corners cut away
@@ -108,10 +104,7 @@ void pictureBox(Canvas& c) {
     c.fill(104, 114, 45, 46, kFaintRule);
     c.fill(100, 139, 49, 83, kInk);
     c.fill(101, 138, 50, 82, kWhite);
-    for (int x = 104; x < 138; x += 4)
-        c.columnDown(x, 50, 82, kFaintRule);
-    for (int y = 53; y < 82; y += 4)
-        c.rowAcross(101, 138, y, kFaintRule);
+    c.rule(101, 138, 50, 82, 104, 53, 4, kFaintRule);
 }
 
 // The near-black tab rising from the description panel's top-left corner,

@@ -51,10 +51,7 @@ void header(Canvas& c) {
 
 void ruledPage(Canvas& c) {
     c.fill(0, 255, 18, 191, kPage);
-    for (int x = 4; x < 256; x += 8)
-        c.columnDown(x, 18, 191, kRule);
-    for (int y = 22; y < 192; y += 8)
-        c.rowAcross(0, 255, y, kRule);
+    c.rule(0, 255, 18, 191, 4, 22, 8, kRule);
 }
 
 void creature(Canvas& c) {
