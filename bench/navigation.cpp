@@ -32,15 +32,8 @@ constexpr Hop kRound[] = {
     {"Form09", "Form03"}, {"Form03", "Form00"}, {"Form00", "Form4"},
 };
 
-const WindowDef& definitionOf(std::string_view window) {
-    for (const WindowEntry& entry : windowRegistry())
-        if (entry.name == window)
-            return *entry.definition;
-    std::abort();
-}
-
 const ControlDef* buttonTo(std::string_view own, std::string_view target) {
-    for (const ControlDef& control : definitionOf(own).controls)
+    for (const ControlDef& control : windowDefinition(own).controls)
         if (control.click && control.click->target == target)
             return &control;
     return nullptr;
@@ -95,7 +88,7 @@ void closeWindow(Runtime& runtime, std::string_view name) {
 // click shows the next bare window and deletes its own.
 class BareWalk {
 public:
-    BareWalk() { m_current = make(clientSize(definitionOf("Form00"))); }
+    BareWalk() { m_current = make(clientSize(windowDefinition("Form00"))); }
     ~BareWalk() { delete m_current; }
 
     double hop(FrameWatchApplication& app, QSize size) {
@@ -148,7 +141,7 @@ NavigationFigures measureNavigation(FrameWatchApplication& app, Runtime& runtime
         for (int round = 0; round < 100; ++round)
             for (std::size_t i = 0; i < std::size(kRound); ++i)
                 figures.bindings[i].bare.add(
-                    bare.hop(app, clientSize(definitionOf(kRound[i].target))));
+                    bare.hop(app, clientSize(windowDefinition(kRound[i].target))));
     }
 
     app.watch([](QObject* o) { return isWindowNamed(o, QStringLiteral("Form00")); });

@@ -3,6 +3,9 @@
 #include "shell/navigation.h"
 #include "shell/windows.h"
 
+#include <cstdio>
+#include <cstdlib>
+
 namespace zrkn {
 namespace {
 
@@ -34,6 +37,14 @@ static_assert(atItsId(WindowId::Form00, "Form00") && atItsId(WindowId::Form01, "
 
 const std::array<WindowEntry, kWindowCount>& windowRegistry() {
     return kRegistry;
+}
+
+const WindowDef& windowDefinition(std::string_view name) {
+    for (const WindowEntry& entry : kRegistry)
+        if (entry.name == name)
+            return *entry.definition;
+    std::fprintf(stderr, "zrkn: no window named %.*s\n", int(name.size()), name.data());
+    std::abort();
 }
 
 Project project() {

@@ -53,10 +53,7 @@ const std::map<QString, QString>& firstFocus() {
 }
 
 const WindowDef& definitionOf(const QString& name) {
-    for (const WindowEntry& entry : windowRegistry())
-        if (toQString(entry.name) == name)
-            return *entry.definition;
-    qFatal("no window %s", qPrintable(name));
+    return windowDefinition(name.toStdString());
 }
 
 // The window that a button's Click shows.
