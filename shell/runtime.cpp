@@ -114,7 +114,7 @@ Failure Runtime::load(Instance& instance) {
     FormWindow* raw = window.get();
     window->setObjectName(toQString(definition->name));
     window->setWindowTitle(toQString(definition->caption));
-    window->setWindowIcon(QIcon(toQString(definition->icon)));
+    window->setWindowIcon(iconOf(definition->icon));
     window->setFont(fontOf(definition->font.value_or(kDefaultFont)));
     QPalette palette = window->palette();
     palette.setColor(QPalette::Window, colourOf(definition->backColor.value_or(systemColour(15))));
@@ -176,6 +176,14 @@ Failure Runtime::unload(Instance& instance) {
     window->deleteLater();
     QMetaObject::invokeMethod(this, &Runtime::checkEndOfProcess, Qt::QueuedConnection);
     return Failure::None;
+}
+
+QIcon Runtime::iconOf(std::string_view path) {
+    const QString key = toQString(path);
+    auto it = m_icons.find(key);
+    if (it == m_icons.end())
+        it = m_icons.insert(key, QIcon(key));
+    return *it;
 }
 
 void Runtime::raiseRuntimeError(Failure failure, const Instance& object, Operation operation) {

@@ -3,6 +3,8 @@
 #include "shell/definitions.h"
 #include "shell/failure.h"
 
+#include <QHash>
+#include <QIcon>
 #include <QObject>
 #include <QPointer>
 #include <QWidget>
@@ -102,12 +104,16 @@ signals:
 private:
     std::size_t slotOf(std::string_view window) const;
     Failure load(Instance& instance);
+    // Every window shows the same embedded icon; it is read once, not at
+    // every Load.
+    QIcon iconOf(std::string_view path);
     void showRuntimeError(const RuntimeError& error);
     void checkEndOfProcess();
 
     Project m_project;
     std::function<void()> m_endOfProcess;
     std::vector<std::unique_ptr<Instance>> m_slots;
+    QHash<QString, QIcon> m_icons;
     bool m_endChecked = false;
 };
 
