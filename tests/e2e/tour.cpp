@@ -17,7 +17,8 @@ QString nameOfCaption(const QString& caption) {
 
 } // namespace
 
-Tour::Tour() = default;
+Tour::Tour(QStringList arguments, QProcessEnvironment environment)
+    : m_arguments(std::move(arguments)), m_environment(std::move(environment)) {}
 
 Tour::~Tour() {
     if (running()) {
@@ -33,7 +34,8 @@ bool Tour::start() {
     }
     m_program = std::make_unique<QProcess>();
     m_program->setProcessChannelMode(QProcess::ForwardedChannels);
-    m_program->start(QStringLiteral(ZRKN_PROGRAM_PATH), {});
+    m_program->setProcessEnvironment(m_environment);
+    m_program->start(QStringLiteral(ZRKN_PROGRAM_PATH), m_arguments);
     m_current = QStringLiteral("Form00");
     m_fresh = true;
     return m_program->waitForStarted(kPatienceMs) && waitForOpen({m_current});

@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QPoint>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
 
@@ -16,7 +17,10 @@ namespace zrkn::e2e {
 
 class Tour {
 public:
-    Tour();
+    // Every run of the tour starts the program with these arguments and this
+    // environment.
+    explicit Tour(QStringList arguments = {},
+                  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment());
     ~Tour();
 
     // Starts the program anew, ending a run that is still going.
@@ -53,6 +57,8 @@ public:
     bool running() const;
 
 private:
+    QStringList m_arguments;
+    QProcessEnvironment m_environment;
     std::unique_ptr<QProcess> m_program;
     QString m_current; // the window the tour left open on its own
     bool m_fresh = false;
