@@ -1,6 +1,9 @@
 #include "shell/editbox.h"
+#include "shell/editmenu.h"
 
+#include <QContextMenuEvent>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QMimeData>
 #include <QScrollBar>
 
@@ -30,7 +33,6 @@ EditBox::EditBox(QWidget* parent) : QPlainTextEdit(parent) {
     connect(horizontalScrollBar(), &QScrollBar::rangeChanged, this,
             [this] { horizontalScrollBar()->setRange(0, 0); });
     setTabChangesFocus(true);
-    setContextMenuPolicy(Qt::NoContextMenu);
     // Qt's 4-pixel document margin would push the first line down and the
     // last out of the frame; a platform edit box starts its text at the top
     // row and keeps a thin margin at the sides only.
@@ -60,6 +62,13 @@ void EditBox::keyPressEvent(QKeyEvent* event) {
         return;
     }
     QPlainTextEdit::keyPressEvent(event);
+}
+
+void EditBox::contextMenuEvent(QContextMenuEvent* event) {
+    // Not exec(): the menu must not hold a loop of its own while its window
+    // can be unloaded under it.
+    editMenuFor(this)->popup(event->globalPos());
+    event->accept();
 }
 
 void EditBox::insertFromMimeData(const QMimeData* source) {

@@ -8,10 +8,8 @@
 #include "shell/geometry.h"
 
 #include <QCoreApplication>
-#include <QGuiApplication>
 #include <QIcon>
 #include <QMessageBox>
-#include <QScreen>
 
 #include <algorithm>
 #include <cstdio>
@@ -31,13 +29,6 @@ std::vector<const ControlDef*> backToFront(std::span<const ControlDef> controls)
             if (isWindowed(it->kind) == windowed)
                 order.push_back(&*it);
     return order;
-}
-
-QRect centredOnScreen(QSize client) {
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    const QRect area = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
-    return QRect(area.x() + (area.width() - client.width()) / 2,
-                 area.y() + (area.height() - client.height()) / 2, client.width(), client.height());
 }
 
 std::string_view nameOf(Operation operation) {
@@ -144,8 +135,8 @@ Failure Runtime::load(Instance& instance) {
         focusStops.front().second->setFocus(Qt::OtherFocusReason);
 
     // Fixed size, centred on the screen every time the window is built.
-    window->setGeometry(centredOnScreen(clientSize(*definition)));
     window->setFixedSize(clientSize(*definition));
+    m_placement.place(raw);
     instance.m_window = window.release();
     return Failure::None;
 }
@@ -156,10 +147,14 @@ Failure Runtime::show(Instance& instance) {
         if (Failure failure = load(instance); failure != Failure::None)
             return failure;
     QWidget* window = instance.window();
+    // A window the user minimised comes back to the screen.
+    window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
     window->show();
     // A window already open is brought to the front; no second one is made.
     if (wasLoaded)
         window->raise();
+    else
+        m_placement.followFrame(window);
     window->activateWindow();
     return Failure::None;
 }

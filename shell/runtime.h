@@ -2,6 +2,7 @@
 
 #include "shell/definitions.h"
 #include "shell/failure.h"
+#include "shell/placement.h"
 
 #include <QHash>
 #include <QIcon>
@@ -114,6 +115,7 @@ private:
     std::function<void()> m_endOfProcess;
     std::vector<std::unique_ptr<Instance>> m_slots;
     QHash<QString, QIcon> m_icons;
+    WindowPlacement m_placement;
     bool m_endChecked = false;
 };
 

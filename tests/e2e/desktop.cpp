@@ -61,14 +61,16 @@ Desktop::~Desktop() {
     stop(m_server);
 }
 
-bool Desktop::startServer() {
+bool Desktop::startServer(QSize screen) {
     // The server picks a free display number itself and writes it down the
     // pipe once it accepts connections.
     int pipeFds[2];
     if (pipe(pipeFds) != 0)
         return false;
-    m_server = spawn({"Xvfb", "-displayfd", std::to_string(pipeFds[1]), "-screen", "0",
-                      "1024x768x24", "-nolisten", "tcp", "-noreset"},
+    const std::string size =
+        std::to_string(screen.width()) + "x" + std::to_string(screen.height()) + "x24";
+    m_server = spawn({"Xvfb", "-displayfd", std::to_string(pipeFds[1]), "-screen", "0", size,
+                      "-nolisten", "tcp", "-noreset"},
                      pipeFds[1]);
     close(pipeFds[1]);
 
@@ -103,9 +105,9 @@ bool Desktop::startWindowManager() {
     return true;
 }
 
-int runOnDesktop(int argc, char** argv, const std::function<int()>& body) {
+int runOnDesktop(int argc, char** argv, const std::function<int()>& body, QSize screen) {
     Desktop desktop;
-    if (!desktop.startServer())
+    if (!desktop.startServer(screen))
         return 1;
     QGuiApplication app(argc, argv);
     if (!desktop.startWindowManager())

@@ -4,6 +4,8 @@
 // display and a real window manager on it. Both end with the Desktop, and with
 // the process that started them should it die first.
 
+#include <QSize>
+
 #include <functional>
 #include <sys/types.h>
 
@@ -16,9 +18,9 @@ public:
     Desktop& operator=(const Desktop&) = delete;
     ~Desktop();
 
-    // Starts the X server and points DISPLAY at it. Runs before the
-    // QGuiApplication, which needs the display to exist.
-    bool startServer();
+    // Starts the X server with a screen of that size and points DISPLAY at
+    // it. Runs before the QGuiApplication, which needs the display to exist.
+    bool startServer(QSize screen);
     // Starts the window manager and waits until it manages the screen.
     bool startWindowManager();
 
@@ -29,6 +31,7 @@ private:
 
 // Runs body as a QGuiApplication on a desktop of its own; the exit code is
 // body's, or 1 when the desktop cannot be set up.
-int runOnDesktop(int argc, char** argv, const std::function<int()>& body);
+int runOnDesktop(int argc, char** argv, const std::function<int()>& body,
+                 QSize screen = QSize(1024, 768));
 
 } // namespace zrkn::e2e

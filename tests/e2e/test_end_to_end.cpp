@@ -9,7 +9,10 @@
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <QTemporaryFile>
 #include <QTest>
+
+#include <optional>
 
 using namespace zrkn::e2e;
 
@@ -31,6 +34,27 @@ int changedPixels(const QImage& before, const QImage& after, const QRect& box, b
     return changed;
 }
 
+// Pixels of the box that differ from its top-left one, its background.
+int inkIn(const QImage& client, const QRect& box) {
+    int ink = 0;
+    for (int y = box.top(); y <= box.bottom(); ++y)
+        for (int x = box.left(); x <= box.right(); ++x)
+            if (client.pixel(x, y) != client.pixel(box.topLeft()))
+                ++ink;
+    return ink;
+}
+
+// The button that opens the window, in the window before it; none for the
+// game-choice window, which opens first.
+std::optional<Step> openerOf(const QString& window) {
+    if (window == kAbout)
+        return Step{kGameChoice, QStringLiteral("About...")};
+    const QList<Step> steps = road(kGameChoice, window);
+    if (steps.isEmpty())
+        return std::nullopt;
+    return steps.last();
+}
+
 } // namespace
 
 class EndToEnd : public QObject {
@@ -49,8 +73,19 @@ private slots:
     void programGoesOnWhileAboutIsOpen();
     void typedTextShowsInTheBox_data();
     void typedTextShowsInTheBox();
+    void commandLineChangesNothing();
+    void showBringsBackAMinimisedWindow();
+    void rightClickOpensTheEditMenu();
+    void closingTheWindowClosesItsMenu_data();
+    void closingTheWindowClosesItsMenu();
 
 private:
+    // From a new run: the About window opened, then the road to the window,
+    // with the About window open beside it all the way.
+    bool reachBesideAbout(const QString& window);
+    // A right click into a box of the window, until its menu shows.
+    bool openMenu(const QString& window, const QRect& box, int windowsBesides);
+
     Tour m_tour;
 };
 
@@ -62,22 +97,43 @@ void EndToEnd::windowOpensCentredAtItsSize_data() {
 
 void EndToEnd::windowOpensCentredAtItsSize() {
     QFETCH(QString, window);
-    if (window == kAbout) {
-        QVERIFY(m_tour.reach(kGameChoice));
-        m_tour.press(kGameChoice, QStringLiteral("About..."));
-        QVERIFY(m_tour.pressed(kGameChoice, QStringLiteral("About...")));
+    QString id; // found by its caption
+    QRect firstSeen;
+    if (const std::optional<Step> opener = openerOf(window)) {
+        QVERIFY(m_tour.reach(opener->window));
+        m_tour.press(opener->window, opener->button);
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                id = m_tour.idOf(window);
+                return !id.isEmpty() && isViewable(id);
+            },
+            kPatienceMs));
+        firstSeen = frameRect(id);
+        QVERIFY(m_tour.pressed(opener->window, opener->button));
     } else {
         QVERIFY(m_tour.reach(window));
+        id = m_tour.idOf(window);
     }
-    const QString id = m_tour.idOf(window); // found by its caption
     QVERIFY(!id.isEmpty());
+    QVERIFY(m_tour.waitActive(window));
+    m_tour.steadyClient(window);
 
     const QRect client = clientRect(id);
-    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    const QRect frame = frameRect(id);
     QCOMPARE(client.size(), expectedWindow(window).client);
-    // Centred to the pixel; an odd leftover leaves half a pixel either way.
-    QVERIFY2(qAbs(2 * client.x() + client.width() - screen.width()) <= 1, "not centred across");
-    QVERIFY2(qAbs(2 * client.y() + client.height() - screen.height()) <= 1, "not centred down");
+    // A window opened from another stands where it first showed: it does not
+    // jump once on the screen.
+    if (!firstSeen.isNull())
+        QCOMPARE(frame, firstSeen);
+    // The whole window, frame and title bar included, is centred on the
+    // available area to the pixel; an odd leftover leaves half a pixel either
+    // way.
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    QVERIFY2(frame != client, "no frame: the window manager is not managing it");
+    QVERIFY2(qAbs(2 * (frame.x() - area.x()) + frame.width() - area.width()) <= 1,
+             "not centred across");
+    QVERIFY2(qAbs(2 * (frame.y() - area.y()) + frame.height() - area.height()) <= 1,
+             "not centred down");
 
     const QStringList actions = allowedActions(id);
     QVERIFY2(actions.contains("_NET_WM_ACTION_CLOSE"), qPrintable(actions.join(' ')));
@@ -163,19 +219,28 @@ void EndToEnd::programGoesOnWhileAboutIsOpen_data() {
     QTest::newRow("edition menu closed") << "Form03";
 }
 
-void EndToEnd::programGoesOnWhileAboutIsOpen() {
-    QFETCH(QString, window);
-    QVERIFY(m_tour.start());
+bool EndToEnd::reachBesideAbout(const QString& window) {
+    if (!m_tour.start())
+        return false;
     m_tour.press(kGameChoice, QStringLiteral("About..."));
-    QVERIFY(m_tour.pressed(kGameChoice, QStringLiteral("About...")));
+    if (!m_tour.pressed(kGameChoice, QStringLiteral("About...")))
+        return false;
     for (const Step& step : road(kGameChoice, window)) {
         // The About window opens centred too, over the middle of the game
         // choice, which comes to the front again as a user clicks its edge.
         activateWindow(m_tour.idOf(step.window));
-        QVERIFY(m_tour.waitActive(step.window));
+        if (!m_tour.waitActive(step.window))
+            return false;
         m_tour.press(step.window, step.button);
-        QVERIFY(m_tour.pressed(step.window, step.button, {kAbout}));
+        if (!m_tour.pressed(step.window, step.button, {kAbout}))
+            return false;
     }
+    return true;
+}
+
+void EndToEnd::programGoesOnWhileAboutIsOpen() {
+    QFETCH(QString, window);
+    QVERIFY(reachBesideAbout(window));
 
     closeWindow(m_tour.idOf(window));
     QVERIFY(m_tour.waitForOpen({kAbout}));
@@ -223,6 +288,128 @@ void EndToEnd::typedTextShowsInTheBox() {
         },
         kPatienceMs));
     QCOMPARE(changedPixels(before, after, place, false), 0);
+}
+
+void EndToEnd::commandLineChangesNothing() {
+    // The game-choice window as a start without arguments shows it.
+    QVERIFY(m_tour.start());
+    QVERIFY(m_tour.waitActive(kGameChoice));
+    const QImage pixels = m_tour.steadyClient(kGameChoice);
+    const QString plainId = m_tour.idOf(kGameChoice);
+    const QRect place = clientRect(plainId);
+    const QString windowClass = windowClassOf(plainId);
+    closeWindow(plainId);
+    QCOMPARE(m_tour.waitForEnd(kPatienceMs), 0);
+
+    // Options that Qt would act on: each would change the caption, the place,
+    // the look, the class or the display, or show nothing at all.
+    QTemporaryFile styleSheet;
+    QVERIFY(styleSheet.open());
+    styleSheet.write("* { background: red; color: yellow; }");
+    styleSheet.flush();
+    Tour withOptions({"-qwindowtitle", "Hacked",           "-geometry",
+                      "400x300+10+10", "-qwindowgeometry", "400x300+10+10",
+                      "-reverse",      "-stylesheet",      styleSheet.fileName(),
+                      "-style",        "fusion",           "-name",
+                      "other",         "-display",         ":77",
+                      "-platform",     "offscreen",        "-qwindowicon",
+                      "/dev/null",     "file.txt"});
+    QVERIFY(withOptions.start()); // waits for "Select Game"
+    QVERIFY(withOptions.waitActive(kGameChoice));
+    const QString id = withOptions.idOf(kGameChoice);
+    QCOMPARE(clientRect(id), place);
+    QCOMPARE(windowClassOf(id), windowClass);
+    QVERIFY(withOptions.steadyClient(kGameChoice) == pixels);
+    closeWindow(id);
+    QCOMPARE(withOptions.waitForEnd(kPatienceMs), 0);
+}
+
+void EndToEnd::showBringsBackAMinimisedWindow() {
+    const QString about = QStringLiteral("About...");
+    QVERIFY(m_tour.reach(kGameChoice));
+    m_tour.press(kGameChoice, about);
+    QVERIFY(m_tour.pressed(kGameChoice, about));
+    const QString id = m_tour.idOf(kAbout);
+    const QRect place = frameRect(id);
+
+    // The window manager draws a minimise button although the window asks
+    // for none.
+    requestMinimise(id);
+    QVERIFY(QTest::qWaitFor([&] { return isMinimised(id); }, kPatienceMs));
+    m_tour.press(kGameChoice, about);
+    QVERIFY(QTest::qWaitFor([&] { return isViewable(id); }, kPatienceMs));
+    QVERIFY(m_tour.waitActive(kAbout));
+    // The same window, back where it stood once the window manager's
+    // animation is over, and no second one.
+    QCOMPARE(m_tour.idOf(kAbout), id);
+    QVERIFY(QTest::qWaitFor([&] { return frameRect(id) == place; }, kPatienceMs));
+    QVERIFY(m_tour.waitForOpen({kGameChoice, kAbout}));
+}
+
+bool EndToEnd::openMenu(const QString& window, const QRect& box, int windowsBesides) {
+    rightClickAt(m_tour.onScreen(window, box.center()));
+    m_tour.touched();
+    const qint64 pid = m_tour.processId();
+    return QTest::qWaitFor([&] { return visibleWindowsOf(pid) == windowsBesides + 2; },
+                           kPatienceMs);
+}
+
+void EndToEnd::rightClickOpensTheEditMenu() {
+    const QString window = QStringLiteral("Form06");
+    const QRect box = expectedWindow(window).boxes.at(0);
+    QVERIFY(m_tour.reach(window));
+    QVERIFY(m_tour.waitActive(window));
+    clickAt(m_tour.onScreen(window, box.center()));
+    m_tour.touched();
+    const QImage before = m_tour.steadyClient(window);
+    QVERIFY2(inkIn(before, box) >= kTextInk, "the box shows no initial text");
+    const qint64 pid = m_tour.processId();
+    const auto menuClosed = [&] { return visibleWindowsOf(pid) == 1; };
+
+    // Esc closes the menu and leaves the box as it was; typing goes on there.
+    QVERIFY(openMenu(window, box, 0));
+    pressKey(QStringLiteral("Escape"));
+    QVERIFY(QTest::qWaitFor(menuClosed, kPatienceMs));
+    QVERIFY(changedPixels(before, m_tour.steadyClient(window), box, true) < kTextInk);
+    QVERIFY(m_tour.waitForOpen({window}));
+
+    // Its items act on the box: Select All, then Delete, empty it.
+    QVERIFY(openMenu(window, box, 0));
+    pressKey(QStringLiteral("a"));
+    QVERIFY(QTest::qWaitFor(menuClosed, kPatienceMs));
+    QVERIFY(openMenu(window, box, 0));
+    pressKey(QStringLiteral("d"));
+    QVERIFY(QTest::qWaitFor(menuClosed, kPatienceMs));
+    QVERIFY(QTest::qWaitFor([&] { return inkIn(m_tour.steadyClient(window), box) < kTextInk; },
+                            kPatienceMs));
+}
+
+void EndToEnd::closingTheWindowClosesItsMenu_data() {
+    QTest::addColumn<bool>("aboutOpen");
+    QTest::newRow("the last window") << false;
+    QTest::newRow("beside the About window") << true;
+}
+
+void EndToEnd::closingTheWindowClosesItsMenu() {
+    QFETCH(bool, aboutOpen);
+    const QString window = QStringLiteral("Form04");
+    if (aboutOpen)
+        QVERIFY(reachBesideAbout(window));
+    else
+        QVERIFY(m_tour.reach(window));
+    QVERIFY(m_tour.waitActive(window));
+    QVERIFY(openMenu(window, expectedWindow(window).boxes.at(0), aboutOpen ? 1 : 0));
+
+    closeWindow(m_tour.idOf(window));
+    if (!aboutOpen) {
+        // The menu keeps nothing alive.
+        QCOMPARE(m_tour.waitForEnd(kPatienceMs), 0);
+        return;
+    }
+    const qint64 pid = m_tour.processId();
+    QVERIFY(QTest::qWaitFor([&] { return visibleWindowsOf(pid) == 1; }, kPatienceMs));
+    QVERIFY(m_tour.waitForOpen({kAbout}));
+    QVERIFY(m_tour.running());
 }
 
 int main(int argc, char** argv) {

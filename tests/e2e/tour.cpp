@@ -77,7 +77,7 @@ QStringList Tour::openWindows() const {
     if (!running())
         return names;
     for (const ManagedWindow& window : managedWindows())
-        if (window.pid == m_program->processId())
+        if (window.pid == processId())
             names << nameOfCaption(window.caption);
     names.sort();
     return names;
@@ -95,7 +95,7 @@ bool Tour::waitForOpen(QStringList windows) const {
 QString Tour::idOf(const QString& window) const {
     const QString caption = expectedWindow(window).caption;
     for (const ManagedWindow& managed : managedWindows())
-        if (running() && managed.pid == m_program->processId() && managed.caption == caption)
+        if (managed.pid == processId() && managed.caption == caption)
             return managed.id;
     return {};
 }
@@ -153,6 +153,10 @@ int Tour::waitForEnd(int timeoutMs) {
 
 bool Tour::running() const {
     return m_program && m_program->state() != QProcess::NotRunning;
+}
+
+qint64 Tour::processId() const {
+    return running() ? m_program->processId() : 0;
 }
 
 } // namespace zrkn::e2e

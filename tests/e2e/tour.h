@@ -55,6 +55,8 @@ public:
     // did not exit by itself.
     int waitForEnd(int timeoutMs);
     bool running() const;
+    // The process of the run, as the windows name it.
+    qint64 processId() const;
 
 private:
     QStringList m_arguments;

@@ -87,12 +87,52 @@ bool isActive(const QString& id) {
     return !active.isEmpty() && active.toULongLong() == id.toULongLong(nullptr, 16);
 }
 
-void clickAt(QPoint screen) {
+bool isViewable(const QString& id) {
+    return outputOf(QStringLiteral("xwininfo"), {"-id", id})
+        .contains(QStringLiteral("Map State: IsViewable"));
+}
+
+bool isMinimised(const QString& id) {
+    // The frame goes only once the window manager's minimising animation is
+    // over; until then a click there lands on the frame.
+    static const QRegularExpression parent(QStringLiteral("Parent window id: (0x[0-9a-fA-F]+)"));
+    const QString frame =
+        parent.match(outputOf(QStringLiteral("xwininfo"), {"-children", "-id", id})).captured(1);
+    return !isViewable(id) && !frame.isEmpty() && !isViewable(frame) &&
+           propertyOf(id, QStringLiteral("_NET_WM_STATE"))
+               .contains(QStringLiteral("_NET_WM_STATE_HIDDEN"));
+}
+
+QString windowClassOf(const QString& id) {
+    return propertyOf(id, QStringLiteral("WM_CLASS")).join(QStringLiteral(", "));
+}
+
+int visibleWindowsOf(qint64 pid) {
+    // Popup menus are not managed, so wmctrl does not list them; xdotool finds
+    // every window that names the process.
+    const QString found = outputOf(QStringLiteral("xdotool"),
+                                   {"search", "--onlyvisible", "--pid", QString::number(pid)});
+    return int(found.split('\n', Qt::SkipEmptyParts).size());
+}
+
+namespace {
+
+void clickAt(QPoint screen, const QString& button) {
     // The pointer then leaves for the screen's corner, away from every window,
     // so that it rests over nothing that a later look at the screen includes.
     run(QStringLiteral("xdotool"),
         {"mousemove", "--sync", QString::number(screen.x()), QString::number(screen.y()), "click",
-         "1", "mousemove", "--sync", "0", "0"});
+         button, "mousemove", "--sync", "0", "0"});
+}
+
+} // namespace
+
+void clickAt(QPoint screen) {
+    clickAt(screen, QStringLiteral("1"));
+}
+
+void rightClickAt(QPoint screen) {
+    clickAt(screen, QStringLiteral("3"));
 }
 
 void pressKey(const QString& key) {
@@ -113,6 +153,10 @@ void closeWindow(const QString& id) {
 
 void requestMaximise(const QString& id) {
     run(QStringLiteral("wmctrl"), {"-i", "-r", id, "-b", "add,maximized_vert,maximized_horz"});
+}
+
+void requestMinimise(const QString& id) {
+    run(QStringLiteral("xdotool"), {"windowminimize", "--sync", id});
 }
 
 void requestGeometry(const QString& id, QSize size, QPoint place) {

@@ -39,8 +39,17 @@ QRect frameRect(const QString& id);
 QStringList allowedActions(const QString& id);
 // Whether the window has the keyboard focus.
 bool isActive(const QString& id);
+// Whether the window is mapped and shows on the screen.
+bool isViewable(const QString& id);
+// Whether the window manager has the window minimised, and says so.
+bool isMinimised(const QString& id);
+// The window's WM_CLASS, as xprop writes it.
+QString windowClassOf(const QString& id);
+// How many windows of the process are on the screen, menus included.
+int visibleWindowsOf(qint64 pid);
 
 void clickAt(QPoint screen);
+void rightClickAt(QPoint screen);
 void pressKey(const QString& key); // an X key name: "Return", "space"
 void typeText(const QString& text);
 // Asks the window manager to bring the window to the front and focus it, as
@@ -50,6 +59,8 @@ void activateWindow(const QString& id);
 void closeWindow(const QString& id);
 // Asks the window manager to maximise the window.
 void requestMaximise(const QString& id);
+// Asks the window manager to minimise the window, as its minimise button does.
+void requestMinimise(const QString& id);
 // Asks for another size and then another place; the place is always granted.
 void requestGeometry(const QString& id, QSize size, QPoint place);
 
