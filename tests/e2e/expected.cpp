@@ -144,4 +144,16 @@ QList<Step> road(const QString& from, const QString& to) {
     return steps;
 }
 
+QList<Step> walkThroughEveryWindow() {
+    return {
+        {"Form00", "About..."}, {"Form00", "J/N/N"},    {"Form02", "Normal Box"},
+        {"Form06", "<"},        {"Form02", "Zarkolog"}, {"Form07", "<"},
+        {"Form02", "<"},        {"Form00", "TF/ZZ"},    {"Form03", "Normal Box"},
+        {"Form08", "<"},        {"Form03", "Zarkolog"}, {"Form09", "<"},
+        {"Form03", "<"},        {"Form00", "Q/K"},      {"Form01", "Normal Box"},
+        {"Form04", "<"},        {"Form01", "Zarkolog"}, {"Form05", "<"},
+        {"Form01", "<"},
+    };
+}
+
 } // namespace zrkn::e2e

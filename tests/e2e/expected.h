@@ -40,5 +40,8 @@ struct Step {
     QString button;
 };
 QList<Step> road(const QString& from, const QString& to);
+// Every button once, in the order of one walk through every window: each
+// step starts where the one before ended, back at the game choice.
+QList<Step> walkThroughEveryWindow();
 
 } // namespace zrkn::e2e

@@ -158,15 +158,7 @@ void EndToEnd::clickOnButtonFollowsItsBinding_data() {
     QTest::addColumn<QString>("button");
     // In the order of one walk through every window, so that each row starts
     // where the one before ended.
-    const QList<Step> walk = {
-        {"Form00", "About..."}, {"Form00", "J/N/N"},    {"Form02", "Normal Box"},
-        {"Form06", "<"},        {"Form02", "Zarkolog"}, {"Form07", "<"},
-        {"Form02", "<"},        {"Form00", "TF/ZZ"},    {"Form03", "Normal Box"},
-        {"Form08", "<"},        {"Form03", "Zarkolog"}, {"Form09", "<"},
-        {"Form03", "<"},        {"Form00", "Q/K"},      {"Form01", "Normal Box"},
-        {"Form04", "<"},        {"Form01", "Zarkolog"}, {"Form05", "<"},
-        {"Form01", "<"},
-    };
+    const QList<Step> walk = walkThroughEveryWindow();
     for (const Step& step : walk)
         QTest::newRow(qPrintable(expectedWindow(step.window).words + ": " + step.button))
             << step.window << step.button;

@@ -17,8 +17,9 @@ QString nameOfCaption(const QString& caption) {
 
 } // namespace
 
-Tour::Tour(QStringList arguments, QProcessEnvironment environment)
-    : m_arguments(std::move(arguments)), m_environment(std::move(environment)) {}
+Tour::Tour(QStringList arguments, QProcessEnvironment environment, QString workingDirectory)
+    : m_arguments(std::move(arguments)), m_environment(std::move(environment)),
+      m_workingDirectory(std::move(workingDirectory)) {}
 
 Tour::~Tour() {
     if (running()) {
@@ -35,6 +36,7 @@ bool Tour::start() {
     m_program = std::make_unique<QProcess>();
     m_program->setProcessChannelMode(QProcess::ForwardedChannels);
     m_program->setProcessEnvironment(m_environment);
+    m_program->setWorkingDirectory(m_workingDirectory);
     m_program->start(QStringLiteral(ZRKN_PROGRAM_PATH), m_arguments);
     m_current = QStringLiteral("Form00");
     m_fresh = true;

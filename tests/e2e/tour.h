@@ -17,10 +17,11 @@ namespace zrkn::e2e {
 
 class Tour {
 public:
-    // Every run of the tour starts the program with these arguments and this
-    // environment.
+    // Every run of the tour starts the program with these arguments, this
+    // environment and in this working directory (none: the suite's own).
     explicit Tour(QStringList arguments = {},
-                  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment());
+                  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment(),
+                  QString workingDirectory = {});
     ~Tour();
 
     // Starts the program anew, ending a run that is still going.
@@ -61,6 +62,7 @@ public:
 private:
     QStringList m_arguments;
     QProcessEnvironment m_environment;
+    QString m_workingDirectory;
     std::unique_ptr<QProcess> m_program;
     QString m_current; // the window the tour left open on its own
     bool m_fresh = false;
