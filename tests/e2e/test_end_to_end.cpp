@@ -4,6 +4,7 @@
 
 #include "tests/e2e/desktop.h"
 #include "tests/e2e/expected.h"
+#include "tests/e2e/ink.h"
 #include "tests/e2e/tour.h"
 #include "tests/e2e/xtools.h"
 
@@ -20,29 +21,6 @@ namespace {
 
 const QString kAbout = QStringLiteral("Form4");
 const QString kGameChoice = QStringLiteral("Form00");
-
-// More pixels than a caret, blinking or moving, ever changes: a change this
-// large in a box is text.
-constexpr int kTextInk = 40;
-
-int changedPixels(const QImage& before, const QImage& after, const QRect& box, bool inside) {
-    int changed = 0;
-    for (int y = 0; y < before.height(); ++y)
-        for (int x = 0; x < before.width(); ++x)
-            if (box.contains(x, y) == inside && before.pixel(x, y) != after.pixel(x, y))
-                ++changed;
-    return changed;
-}
-
-// Pixels of the box that differ from its top-left one, its background.
-int inkIn(const QImage& client, const QRect& box) {
-    int ink = 0;
-    for (int y = box.top(); y <= box.bottom(); ++y)
-        for (int x = box.left(); x <= box.right(); ++x)
-            if (client.pixel(x, y) != client.pixel(box.topLeft()))
-                ++ink;
-    return ink;
-}
 
 // The button that opens the window, in the window before it; none for the
 // game-choice window, which opens first.
@@ -260,15 +238,7 @@ void EndToEnd::typedTextShowsInTheBox() {
     QVERIFY(m_tour.reach(window));
     QVERIFY(m_tour.waitActive(window));
 
-    // A click into the box and a first word: once the word shows, whatever
-    // the click changed (the focus leaving a button) shows too.
-    const QImage opened = m_tour.steadyClient(window);
-    clickAt(m_tour.onScreen(window, place.center()));
-    m_tour.touched();
-    typeText(QStringLiteral("WW"));
-    QVERIFY(QTest::qWaitFor(
-        [&] { return changedPixels(opened, m_tour.steadyClient(window), place, true) >= kTextInk; },
-        kPatienceMs));
+    QVERIFY(m_tour.typeIntoBox(window, place, QStringLiteral("WW")));
 
     const QImage before = m_tour.steadyClient(window);
     typeText(QStringLiteral("Wm Wm Wm"));

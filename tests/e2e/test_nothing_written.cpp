@@ -22,34 +22,6 @@ const QString kGameChoice = QStringLiteral("Form00");
 // The folders the program is given, each named after what it stands for.
 const QStringList kFolders{"home", "config", "data", "cache", "state", "runtime"};
 
-// More pixels than a caret, blinking or moving, ever changes: a change this
-// large in a box is text.
-constexpr int kTextInk = 40;
-
-int changedPixelsIn(const QImage& before, const QImage& after, const QRect& box) {
-    int changed = 0;
-    for (int y = box.top(); y <= box.bottom(); ++y)
-        for (int x = box.left(); x <= box.right(); ++x)
-            if (before.pixel(x, y) != after.pixel(x, y))
-                ++changed;
-    return changed;
-}
-
-// A click into the window's first edit box and a word typed, until the word
-// shows there.
-bool typeIntoFirstBox(Tour& tour, const QString& window) {
-    const QRect box = expectedWindow(window).boxes.first();
-    if (!tour.waitActive(window))
-        return false;
-    const QImage opened = tour.steadyClient(window);
-    clickAt(tour.onScreen(window, box.center()));
-    tour.touched();
-    typeText(QStringLiteral("Wm Wm"));
-    return QTest::qWaitFor(
-        [&] { return changedPixelsIn(opened, tour.steadyClient(window), box) >= kTextInk; },
-        kPatienceMs);
-}
-
 // Every file and folder under the given folders of root, from root on.
 QStringList entriesUnder(const QDir& root, const QStringList& folders) {
     QStringList entries;
@@ -112,7 +84,10 @@ void NothingWritten::leavesHomeAndXdgFoldersEmpty() {
             closeWindow(tour.idOf(button.target));
             QVERIFY2(tour.waitForOpen({step.window}), qPrintable(where));
         } else if (!expectedWindow(button.target).boxes.isEmpty()) {
-            QVERIFY2(typeIntoFirstBox(tour, button.target), qPrintable(where));
+            QVERIFY2(tour.waitActive(button.target), qPrintable(where));
+            QVERIFY2(tour.typeIntoBox(button.target, expectedWindow(button.target).boxes.first(),
+                                      QStringLiteral("Wm Wm")),
+                     qPrintable(where));
         }
     }
 

@@ -1,6 +1,7 @@
 #include "tests/e2e/tour.h"
 
 #include "tests/e2e/expected.h"
+#include "tests/e2e/ink.h"
 #include "tests/e2e/xtools.h"
 
 #include <QTest>
@@ -145,6 +146,16 @@ QImage Tour::steadyClient(const QString& window) const {
     if (!steady)
         qWarning("e2e: %s does not stop changing", qPrintable(window));
     return last;
+}
+
+bool Tour::typeIntoBox(const QString& window, const QRect& box, const QString& text) {
+    const QImage opened = steadyClient(window);
+    clickAt(onScreen(window, box.center()));
+    touched();
+    typeText(text);
+    return QTest::qWaitFor(
+        [&] { return changedPixels(opened, steadyClient(window), box, true) >= kTextInk; },
+        kPatienceMs);
 }
 
 int Tour::waitForEnd(int timeoutMs) {

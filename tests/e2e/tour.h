@@ -8,6 +8,7 @@
 #include <QPoint>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QRect>
 #include <QString>
 #include <QStringList>
 
@@ -51,6 +52,10 @@ public:
     bool pressed(const QString& window, const QString& button, QStringList besides = {});
     // The window's client area as it shows once nothing moves in it any more.
     QImage steadyClient(const QString& window) const;
+    // A click into a box of the active window and the text typed, until the
+    // text shows there: once it shows, whatever the click changed (the focus
+    // leaving a button) shows too.
+    bool typeIntoBox(const QString& window, const QRect& box, const QString& text);
 
     // Waits for the program to end: its exit code, or -1 when it goes on or
     // did not exit by itself.
