@@ -64,6 +64,25 @@ void addTyping(Table& table, const TypingFigures& t) {
               medianAndWorst(p.keyPlain.median(), p.keyPlain.worst()), "under 500 ms");
 }
 
+std::string thousands(int n) {
+    return n >= 1000 ? std::to_string(n / 1000) + ",000" : std::to_string(n);
+}
+
+void addLongWord(Table& table, const std::vector<LongWordRow>& rows) {
+    table.section("One word without a break in Text1(1) of Form04, 57 x 36, to the box painted "
+                  "again (median / worst; floor: plain QPlainTextEdit, the box's line width)");
+    for (const LongWordRow& r : rows) {
+        const std::string word = thousands(r.characters) + " characters";
+        const std::string samples = " (" + std::to_string(r.pasteProgram.count()) + " each)";
+        table.row("Ctrl+V of a word of " + word + samples,
+                  medianAndWorst(r.pasteProgram.median(), r.pasteProgram.worst()),
+                  medianAndWorst(r.pastePlain.median(), r.pastePlain.worst()));
+        table.row("one key at its end" + samples,
+                  medianAndWorst(r.keyProgram.median(), r.keyProgram.worst()),
+                  medianAndWorst(r.keyPlain.median(), r.keyPlain.worst()));
+    }
+}
+
 void addMemory(Table& table, const StartupFigures& s, const NavigationFigures& n) {
     table.section("Memory, resident set");
     table.row("at the first frame (Form00 / bare window)", megabytes(s.programResident),
@@ -92,11 +111,13 @@ int main(int argc, char* argv[]) {
     zrkn::Runtime runtime(zrkn::project(), [] {});
     const NavigationFigures navigation = measureNavigation(app, runtime, kHops);
     const TypingFigures typing = measureTyping(app, runtime);
+    const std::vector<LongWordRow> longWord = measureLongWord(app, runtime);
 
     Table table;
     addStartup(table, startup);
     addNavigation(table, navigation);
     addTyping(table, typing);
+    addLongWord(table, longWord);
     addMemory(table, startup, navigation);
     table.print();
     return 0;

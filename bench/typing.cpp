@@ -18,6 +18,13 @@ constexpr int kKeysAfterPaste = 10;
 constexpr int kPastes = 3;
 constexpr int kMegabyte = 1 << 20;
 
+// One unbroken word costs seconds a step at 100,000 characters; a few
+// samples of it keep `make bench` short.
+struct LongWordSize {
+    int characters, samples;
+};
+constexpr LongWordSize kLongWords[] = {{10000, 10}, {100000, 3}};
+
 // Words of two to nine letters, one blank between them; with line breaks a
 // new line starts once a line passes 40 characters.
 QString sampleText(int characters, bool lineBreaks) {
@@ -38,6 +45,11 @@ QString sampleText(int characters, bool lineBreaks) {
     }
     text.truncate(characters);
     return text;
+}
+
+// The same letters with no blank, so no break falls inside.
+QString unbrokenWord(int characters) {
+    return sampleText(characters, false).remove(QLatin1Char(' '));
 }
 
 // Waits for the next complete frame that paints the box.
@@ -65,9 +77,23 @@ void typeKeys(FrameWatchApplication& app, QPlainTextEdit* box, int keys, Samples
     }
 }
 
+// A letter at the end, not taken back: in one long word a Backspace would
+// cost as much as the letter, and a few letters more hardly change its length.
+double appendKey(FrameWatchApplication& app, QPlainTextEdit* box) {
+    box->moveCursor(QTextCursor::End);
+    return timeToFrame(app, box, [box] { QTest::keyClick(box, 'a'); });
+}
+
 double paste(FrameWatchApplication& app, QPlainTextEdit* box) {
     fill(app, box, QString());
     return timeToFrame(app, box, [box] { QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier); });
+}
+
+// The edit box of that name, its preview window shown.
+QPlainTextEdit* shownBox(Runtime& runtime, std::string_view window, const QString& name) {
+    Instance& instance = runtime.takeInstance(window);
+    runtime.show(instance);
+    return instance.window()->findChild<QPlainTextEdit*>(name);
 }
 
 // The floor: a plain QPlainTextEdit with Qt's defaults, in a bare window of
@@ -82,14 +108,27 @@ std::unique_ptr<QWidget> plainWindow(QWidget* preview, QPlainTextEdit* like) {
     return window;
 }
 
+// The floor for one long word: the plain QPlainTextEdit with the box's line
+// width. Qt's default wrap mode is already the box's, but its frame, 4-pixel
+// document margin and the scroll bar that a long word brings up would make
+// the lines narrower, and so more of them. The box's 1-pixel side margins
+// are viewport margins, which a plain QPlainTextEdit cannot set; a 1-pixel
+// document margin leaves as wide a line.
+std::unique_ptr<QWidget> sameWidthWindow(QWidget* preview, QPlainTextEdit* like) {
+    std::unique_ptr<QWidget> window = plainWindow(preview, like);
+    auto* box = window->findChild<QPlainTextEdit*>();
+    box->setFrameShape(QFrame::NoFrame);
+    box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    box->document()->setDocumentMargin(1);
+    return window;
+}
+
 } // namespace
 
 TypingFigures measureTyping(FrameWatchApplication& app, Runtime& runtime) {
-    Instance& instance = runtime.takeInstance("Form09");
-    runtime.show(instance);
-    QWidget* preview = instance.window();
-    auto* program = preview->findChild<QPlainTextEdit*>(QStringLiteral("Text1"));
-    std::unique_ptr<QWidget> plainOwner = plainWindow(preview, program);
+    auto* program = shownBox(runtime, "Form09", QStringLiteral("Text1"));
+    std::unique_ptr<QWidget> plainOwner = plainWindow(program->window(), program);
     auto* plain = plainOwner->findChild<QPlainTextEdit*>();
 
     TypingFigures figures;
@@ -116,6 +155,29 @@ TypingFigures measureTyping(FrameWatchApplication& app, Runtime& runtime) {
     typeKeys(app, program, kKeysAfterPaste, p.keyProgram);
     typeKeys(app, plain, kKeysAfterPaste, p.keyPlain);
     return figures;
+}
+
+std::vector<LongWordRow> measureLongWord(FrameWatchApplication& app, Runtime& runtime) {
+    auto* program = shownBox(runtime, "Form04", QStringLiteral("Text1(1)"));
+    std::unique_ptr<QWidget> plainOwner = sameWidthWindow(program->window(), program);
+    auto* plain = plainOwner->findChild<QPlainTextEdit*>();
+
+    std::vector<LongWordRow> rows;
+    for (const LongWordSize& size : kLongWords) {
+        LongWordRow row{.characters = size.characters};
+        QGuiApplication::clipboard()->setText(unbrokenWord(size.characters));
+        // In turn, so that both meet the same state of the machine.
+        for (int i = 0; i < size.samples; ++i) {
+            row.pasteProgram.add(paste(app, program));
+            row.pastePlain.add(paste(app, plain));
+        }
+        for (int i = 0; i < size.samples; ++i) {
+            row.keyProgram.add(appendKey(app, program));
+            row.keyPlain.add(appendKey(app, plain));
+        }
+        rows.push_back(std::move(row));
+    }
+    return rows;
 }
 
 } // namespace zrkn::bench

@@ -29,8 +29,20 @@ struct TypingFigures {
     PasteFigures paste;
 };
 
+// One word with no break in it, pasted into the narrowest box, then one key
+// at its end; beside a plain QPlainTextEdit with the box's line width.
+struct LongWordRow {
+    int characters = 0;
+    Samples pasteProgram, pastePlain;
+    Samples keyProgram, keyPlain;
+};
+
 // Letters typed at the end of the edit box of Form09, each until the box is
 // painted again, each taken back by Backspace so that the length stays put.
 TypingFigures measureTyping(FrameWatchApplication& app, Runtime& runtime);
+
+// Words without a break pasted into Text1(1) of Form04, the 57-pixel Q/K
+// choice box, the narrowest of all.
+std::vector<LongWordRow> measureLongWord(FrameWatchApplication& app, Runtime& runtime);
 
 } // namespace zrkn::bench

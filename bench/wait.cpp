@@ -21,8 +21,9 @@ double timeUntil(const std::function<void()>& step, const std::function<bool()>&
         if (done()) {
             elapsed = double(clock.nsecsElapsed()) / 1e6;
             loop.quit();
-        } else if (clock.elapsed() > 10000) {
-            std::fprintf(stderr, "bench: a step did not finish within ten seconds\n");
+        } else if (clock.elapsed() > 60000) {
+            // A key into one long unbroken word takes seconds on its own.
+            std::fprintf(stderr, "bench: a step did not finish within a minute\n");
             std::exit(2);
         }
     });
