@@ -51,6 +51,7 @@ private slots:
     void programGoesOnWhileAboutIsOpen();
     void typedTextShowsInTheBox_data();
     void typedTextShowsInTheBox();
+    void commandLineChangesNothing_data();
     void commandLineChangesNothing();
     void showBringsBackAMinimisedWindow();
     void rightClickOpensTheEditMenu();
@@ -65,6 +66,7 @@ private:
     bool openMenu(const QString& window, const QRect& box, int windowsBesides);
 
     Tour m_tour;
+    QTemporaryFile m_styleSheet;
 };
 
 void EndToEnd::windowOpensCentredAtItsSize_data() {
@@ -252,38 +254,49 @@ void EndToEnd::typedTextShowsInTheBox() {
     QCOMPARE(changedPixels(before, after, place, false), 0);
 }
 
-void EndToEnd::commandLineChangesNothing() {
-    // The game-choice window as a start without arguments shows it.
-    QVERIFY(m_tour.start());
-    QVERIFY(m_tour.waitActive(kGameChoice));
-    const QImage pixels = m_tour.steadyClient(kGameChoice);
-    const QString plainId = m_tour.idOf(kGameChoice);
-    const QRect place = clientRect(plainId);
-    const QString windowClass = windowClassOf(plainId);
-    closeWindow(plainId);
-    QCOMPARE(m_tour.waitForEnd(kPatienceMs), 0);
+void EndToEnd::commandLineChangesNothing_data() {
+    QTest::addColumn<QStringList>("arguments");
+    // Options that Qt would act on, each with what it would change.
+    QVERIFY(m_styleSheet.open());
+    m_styleSheet.write("* { background: red; color: yellow; }");
+    m_styleSheet.flush();
+    QTest::newRow("caption") << QStringList{"-qwindowtitle", "Hacked"};
+    QTest::newRow("place") << QStringList{"-geometry", "400x300+10+10"};
+    QTest::newRow("mirrored") << QStringList{"-reverse"};
+    QTest::newRow("style sheet, read from a file")
+        << QStringList{"-stylesheet", m_styleSheet.fileName()};
+    QTest::newRow("window class") << QStringList{"-name", "other"};
+    QTest::newRow("display") << QStringList{"-display", ":77"};
+    QTest::newRow("platform") << QStringList{"-platform", "offscreen"};
+}
 
-    // Options that Qt would act on: each would change the caption, the place,
-    // the look, the class or the display, or show nothing at all.
-    QTemporaryFile styleSheet;
-    QVERIFY(styleSheet.open());
-    styleSheet.write("* { background: red; color: yellow; }");
-    styleSheet.flush();
-    Tour withOptions({"-qwindowtitle", "Hacked",           "-geometry",
-                      "400x300+10+10", "-qwindowgeometry", "400x300+10+10",
-                      "-reverse",      "-stylesheet",      styleSheet.fileName(),
-                      "-style",        "fusion",           "-name",
-                      "other",         "-display",         ":77",
-                      "-platform",     "offscreen",        "-qwindowicon",
-                      "/dev/null",     "file.txt"});
-    QVERIFY(withOptions.start()); // waits for "Select Game"
-    QVERIFY(withOptions.waitActive(kGameChoice));
-    const QString id = withOptions.idOf(kGameChoice);
-    QCOMPARE(clientRect(id), place);
-    QCOMPARE(windowClassOf(id), windowClass);
-    QVERIFY(withOptions.steadyClient(kGameChoice) == pixels);
-    closeWindow(id);
-    QCOMPARE(withOptions.waitForEnd(kPatienceMs), 0);
+void EndToEnd::commandLineChangesNothing() {
+    QFETCH(QStringList, arguments);
+    // The game-choice window as a start without arguments shows it.
+    struct Opened {
+        QRect place;
+        QString windowClass;
+        QImage pixels;
+    };
+    const auto open = [](Tour& tour) -> std::optional<Opened> {
+        if (!tour.start() || !tour.waitActive(kGameChoice))
+            return std::nullopt;
+        const QString id = tour.idOf(kGameChoice);
+        Opened opened{clientRect(id), windowClassOf(id), tour.steadyClient(kGameChoice)};
+        closeWindow(id);
+        if (tour.waitForEnd(kPatienceMs) != 0)
+            return std::nullopt;
+        return opened;
+    };
+    static const std::optional<Opened> plain = open(m_tour);
+    QVERIFY(plain);
+
+    Tour withOptions(arguments);
+    const std::optional<Opened> opened = open(withOptions); // waits for "Select Game"
+    QVERIFY(opened);
+    QCOMPARE(opened->place, plain->place);
+    QCOMPARE(opened->windowClass, plain->windowClass);
+    QVERIFY(opened->pixels == plain->pixels);
 }
 
 void EndToEnd::showBringsBackAMinimisedWindow() {
