@@ -144,6 +144,12 @@ QList<Step> road(const QString& from, const QString& to) {
     return steps;
 }
 
+bool placedAlong(int start, int length, int areaStart, int areaLength) {
+    if (length > areaLength)
+        return start == areaStart;
+    return qAbs(2 * (start - areaStart) + length - areaLength) <= 1;
+}
+
 QList<Step> walkThroughEveryWindow() {
     return {
         {"Form00", "About..."}, {"Form00", "J/N/N"},    {"Form02", "Normal Box"},

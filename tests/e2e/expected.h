@@ -40,6 +40,11 @@ struct Step {
     QString button;
 };
 QList<Step> road(const QString& from, const QString& to);
+// Where a window's frame stands along one side of the screen's available
+// area: centred where it fits, an odd leftover leaving half a pixel either
+// way; at the area's start where it does not, so its title bar stays on it.
+bool placedAlong(int start, int length, int areaStart, int areaLength);
+
 // Every button once, in the order of one walk through every window: each
 // step starts where the one before ended, back at the game choice.
 QList<Step> walkThroughEveryWindow();

@@ -106,14 +106,11 @@ void EndToEnd::windowOpensCentredAtItsSize() {
     if (!firstSeen.isNull())
         QCOMPARE(frame, firstSeen);
     // The whole window, frame and title bar included, is centred on the
-    // available area to the pixel; an odd leftover leaves half a pixel either
-    // way.
+    // available area to the pixel.
     const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
     QVERIFY2(frame != client, "no frame: the window manager is not managing it");
-    QVERIFY2(qAbs(2 * (frame.x() - area.x()) + frame.width() - area.width()) <= 1,
-             "not centred across");
-    QVERIFY2(qAbs(2 * (frame.y() - area.y()) + frame.height() - area.height()) <= 1,
-             "not centred down");
+    QVERIFY2(placedAlong(frame.x(), frame.width(), area.x(), area.width()), "not centred across");
+    QVERIFY2(placedAlong(frame.y(), frame.height(), area.y(), area.height()), "not centred down");
 
     const QStringList actions = allowedActions(id);
     QVERIFY2(actions.contains("_NET_WM_ACTION_CLOSE"), qPrintable(actions.join(' ')));
@@ -345,8 +342,15 @@ void EndToEnd::rightClickOpensTheEditMenu() {
     QVERIFY(openMenu(window, box, 0));
     pressKey(QStringLiteral("Escape"));
     QVERIFY(QTest::qWaitFor(menuClosed, kPatienceMs));
-    QVERIFY(changedPixels(before, m_tour.steadyClient(window), box, true) < kTextInk);
+    const QImage afterEscape = m_tour.steadyClient(window);
+    QVERIFY(changedPixels(before, afterEscape, box, true) < kTextInk);
     QVERIFY(m_tour.waitForOpen({window}));
+    typeText(QStringLiteral("WW"));
+    QVERIFY(QTest::qWaitFor(
+        [&] {
+            return changedPixels(afterEscape, m_tour.steadyClient(window), box, true) >= kTextInk;
+        },
+        kPatienceMs));
 
     // Its items act on the box: Select All, then Delete, empty it.
     QVERIFY(openMenu(window, box, 0));

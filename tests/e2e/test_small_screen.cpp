@@ -17,14 +17,6 @@ namespace {
 // Narrower than the edition menus and the previews, lower than the previews.
 const QSize kScreen(240, 200);
 
-// Where a window's frame starts along one side of the area: centred where it
-// fits, at the area's start where it does not.
-bool placedAlong(int start, int length, int areaStart, int areaLength) {
-    if (length > areaLength)
-        return start == areaStart;
-    return qAbs(2 * (start - areaStart) + length - areaLength) <= 1;
-}
-
 } // namespace
 
 class SmallScreen : public QObject {
